@@ -1,0 +1,72 @@
+#pragma once
+
+#include "control/footer_buttons.h"
+#include "control/install_dirs.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quorant {
+
+class Browser;
+class ChildControl;
+class Container;
+class Footer;
+class Heading;
+class ModuleState;
+class Timer;
+
+// What one control instance is placed in: its container and its children.
+struct ControlSite {
+    Container& container;
+    ChildControl& header;  // Header
+    Heading& heading;      // Überschrift
+    Browser& browser;      // WebBrowser
+    Footer& footer;        // Fußzeile
+    Timer& browserTimer;   // BrowserTimer
+};
+
+// The member state of one instance: empty or 0 when it is created.
+struct QuorantMembers {
+    InstallDirTable InstallDirs;
+    std::wstring OcxName;
+    std::int16_t MachineNumber = 0;
+    std::int16_t MachineCount = 0;
+    std::wstring MachineDesignation;
+    std::wstring StartPage;
+    FooterButtonTable FooterButtons;
+};
+
+// The catalogue view control. Its host raises the handlers below; each
+// traps its own failures and goes on, so none of them ever throws.
+class Quorant {
+public:
+    static constexpr const wchar_t* ProgressText = L"... .. .";
+
+    Quorant(ModuleState& state, const ControlSite& site);
+
+    void UserControl_Initialize();
+    void UserControl_Show();
+    void UserControl_Resize();
+    void UserControl_Terminate();
+    void BrowserTimer_Timer();
+    void WebBrowser_DownloadComplete();
+    void Fusszeile_ButtonPressed(std::int16_t ButtonNumber);
+
+    const QuorantMembers& members() const noexcept { return m_; }
+
+private:
+    void ReadInstallDir(std::int16_t row);
+    std::wstring ExpandDirPlaceholders(std::wstring text) const;
+    void readMachineIdentity(class Trap& trap);
+    void layOut(class Trap& trap);
+    void chooseStartPage(class Trap& trap);
+    void setUpFooter(class Trap& trap);
+    void startBrowser(class Trap& trap);
+
+    ModuleState& state_;
+    ControlSite site_;
+    QuorantMembers m_;
+};
+
+} // namespace quorant

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/child_control.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quorant {
+
+class ModuleState;
+
+// The shared procedures of the component (module MGlobal). Each traps its
+// own failures and reports them under its own name.
+
+// Reads the running screen's resolution and works out the layout factors
+// against the design width, the screen's twips per pixel and the Arabic
+// flag, into state.resolution.
+void HoleAufloesung(ModuleState& state, std::int16_t DesignResolution);
+
+// The component's name: its module's file name without folder and
+// extension; empty when it cannot be had.
+std::wstring HoleOCXNamen(ModuleState& state);
+
+// What PosObjekt is asked to do with one child. An extent of 0 means "scale
+// the current value".
+struct Placement {
+    float NewHeight = 0;
+    float NewLeft = 0;
+    float NewTop = 0;
+    float NewWidth = 0;
+    bool ScaleFont = false;
+    std::int16_t MinFontSize = 8;
+    std::int16_t DesignResolution = 1280;
+    std::int16_t DesignTwipsPerPixelX = 15;
+    std::int16_t DesignTwipsPerPixelY = 15;
+    bool KeepAlignment = false;
+};
+
+// Places one child for the running screen and adapts its font.
+void PosObjekt(ModuleState& state, ChildControl& Obj, const Placement& placement);
+
+} // namespace quorant
