@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace quorant {
+
+class Environment;
 
 struct InstallDir {
     std::wstring VarName;
@@ -28,5 +33,24 @@ inline constexpr std::array<std::pair<const wchar_t*, const wchar_t*>, 12> Insta
     {L"DokuDir", L"D:\\Documentation"},
     {L"ProgramFiles", L"c:\\Program Files"},
 }};
+
+// Size of the buffer the environment is read into; a value that does not
+// fit leaves the row at its default.
+inline constexpr std::size_t EnvironmentBufferSize = 4096;
+
+// Takes the row's value from the environment variable of its name when
+// that is set and not empty (row counts from 1).
+void ReadInstallDir(InstallDirTable& table, Environment& environment, std::int16_t row);
+
+// Replaces every "$" + name + "$" by the Value of the first row whose
+// VarName equals name, letter case ignored, rescanning what was inserted.
+// A name that matches no row, or whose row is already being expanded at
+// that place (a value naming itself or a cycle of rows), is left in the text
+// as it stands and passed over. Throws Failure 14 when the result would
+// grow beyond MaxExpandedLength or take more than MaxSubstitutions, which
+// only values built to explode reach.
+inline constexpr std::size_t MaxExpandedLength = 32767;
+inline constexpr std::size_t MaxSubstitutions = 10000;
+std::wstring ExpandDirPlaceholders(const InstallDirTable& table, std::wstring text);
 
 } // namespace quorant

@@ -15,15 +15,16 @@ class Footer;
 class Heading;
 class ModuleState;
 class Timer;
+class Trap;
 
 // What one control instance is placed in: its container and its children.
 struct ControlSite {
     Container& container;
-    ChildControl& header;  // Header
-    Heading& heading;      // Überschrift
-    Browser& browser;      // WebBrowser
-    Footer& footer;        // Fußzeile
-    Timer& browserTimer;   // BrowserTimer
+    ChildControl& header; // Header
+    Heading& heading;     // Überschrift
+    Browser& browser;     // WebBrowser
+    Footer& footer;       // Fußzeile
+    Timer& browserTimer;  // BrowserTimer
 };
 
 // The member state of one instance: empty or 0 when it is created.
@@ -42,6 +43,7 @@ struct QuorantMembers {
 class Quorant {
 public:
     static constexpr const wchar_t* ProgressText = L"... .. .";
+    static constexpr std::int16_t DesignResolution = 1280;
 
     Quorant(ModuleState& state, const ControlSite& site);
 
@@ -56,17 +58,19 @@ public:
     const QuorantMembers& members() const noexcept { return m_; }
 
 private:
-    void ReadInstallDir(std::int16_t row);
-    std::wstring ExpandDirPlaceholders(std::wstring text) const;
-    void readMachineIdentity(class Trap& trap);
-    void layOut(class Trap& trap);
-    void chooseStartPage(class Trap& trap);
-    void setUpFooter(class Trap& trap);
-    void startBrowser(class Trap& trap);
+    void readMachineIdentity(Trap& trap);
+    void sizeControl(Trap& trap);
+    void placeChildren(Trap& trap);
+    void placeBrowser(Trap& trap);
+    void chooseStartPage(Trap& trap);
+    void setUpFooter(Trap& trap);
+    void startBrowser(Trap& trap);
 
     ModuleState& state_;
     ControlSite site_;
     QuorantMembers m_;
+    // A tick that keeps failing is reported once per show, not every 5 ms.
+    bool tickFailureReported_ = false;
 };
 
 } // namespace quorant

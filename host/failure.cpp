@@ -9,15 +9,11 @@ const std::wstring ComponentSource = L"Quorant";
 }
 
 Failure::Failure(std::int32_t number, std::wstring description, std::wstring source)
-    : number_(number), description_(std::move(description)), source_(std::move(source)),
-      what_(toUtf8(description_))
+    : number_(number), description_(std::move(description)), source_(std::move(source)), what_(toUtf8(description_))
 {
 }
 
-Failure Failure::runtime(std::int32_t number)
-{
-    return Failure(number, standardErrorText(number), ComponentSource);
-}
+Failure Failure::runtime(std::int32_t number) { return Failure(number, standardErrorText(number), ComponentSource); }
 
 Failure Failure::automation(std::int32_t statusCode)
 {
@@ -35,6 +31,7 @@ std::wstring standardErrorText(std::int32_t number)
     case errors::SubscriptOutOfRange: return L"Subscript out of range";
     case errors::DivisionByZero: return L"Division by zero";
     case errors::TypeMismatch: return L"Type mismatch";
+    case errors::OutOfStringSpace: return L"Out of string space";
     case errors::BadFileNameOrNumber: return L"Bad file name or number";
     case errors::FileNotFound: return L"File not found";
     case errors::InvalidUseOfNull: return L"Invalid use of Null";

@@ -44,8 +44,9 @@ std::optional<double> parseNumber(const std::wstring& text)
     if (ptr != last)
         return std::nullopt;
     if (ec == std::errc::result_out_of_range)
-        return ascii.find_first_of("eE") != std::string::npos && std::abs(value) < 1 ? 0.0
-                                                                                    : std::numeric_limits<double>::infinity();
+        return ascii.find_first_of("eE") != std::string::npos && std::abs(value) < 1
+                   ? 0.0
+                   : std::numeric_limits<double>::infinity();
     if (ec != std::errc())
         return std::nullopt;
     return value;
@@ -65,8 +66,8 @@ template <typename Float> std::wstring formatGeneral(Float value, int precision)
     if (value == 0)
         return L"0";
     std::array<char, 64> buffer{};
-    const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::general, precision);
+    const auto [ptr, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, precision);
     if (ec != std::errc())
         return L"0";
     std::string text(buffer.data(), ptr);

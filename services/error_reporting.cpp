@@ -39,23 +39,20 @@ void ErrorReporting::ErrMessage(double number, const std::wstring& description, 
         ++errReportCount_;
 }
 
-void ErrorReporting::closeReporter()
+void ErrorReporting::closeMe()
 {
-    if (errReportCount_ <= 0)
-        return;
-    // Released whether or not "CloseMe" succeeds.
-    std::unique_ptr<ErrorReporter> reporter = std::move(errReporter_);
-    if (reporter)
-        reporter->closeMe();
+    if (errReporter_)
+        errReporter_->closeMe();
 }
+
+void ErrorReporting::releaseReporter() noexcept { errReporter_.reset(); }
 
 void ErrorReporting::writeFallback(double number, const std::wstring& description, const std::wstring& source,
                                    const std::wstring& procName, const char* why) noexcept
 {
     try {
-        fallback_ << "Quorant: " << why << "; report: number " << number << ", description \""
-                  << toUtf8(description) << "\", source \"" << toUtf8(source) << "\", procedure \""
-                  << toUtf8(procName) << "\"\n"
+        fallback_ << "Quorant: " << why << "; report: number " << number << ", description \"" << toUtf8(description)
+                  << "\", source \"" << toUtf8(source) << "\", procedure \"" << toUtf8(procName) << "\"\n"
                   << std::flush;
     } catch (...) {
         // Nowhere left to write to; the caller must still go on.

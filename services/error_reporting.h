@@ -24,9 +24,11 @@ public:
     void ErrMessage(double number, const std::wstring& description, const std::wstring& source,
                     const std::wstring& procName) noexcept;
 
-    // Shutdown: "CloseMe" when a report was made, then the release.
-    // Throws when "CloseMe" fails; the release has happened all the same.
-    void closeReporter();
+    // Shutdown, two steps: "CloseMe" on the component held (none when an
+    // earlier shutdown closed it already; throws when the call fails), then
+    // the release of the reference.
+    void closeMe();
+    void releaseReporter() noexcept;
 
     std::int16_t ErrReportCount() const noexcept { return errReportCount_; }
     bool hasReporter() const noexcept { return errReporter_ != nullptr; }

@@ -26,10 +26,7 @@ float scaled(float current, float factor, float pixelTwips, float screenTwipsPer
     return pixels * screenTwipsPerPixel;
 }
 
-std::int16_t floorToInt16(double value)
-{
-    return Variant::r8(std::floor(value)).toInt16();
-}
+std::int16_t floorToInt16(double value) { return Variant::r8(std::floor(value)).toInt16(); }
 
 } // namespace
 
@@ -42,12 +39,8 @@ void PosObjekt(ModuleState& state, ChildControl& Obj, const Placement& p)
     float PixelTwipsY = 0;
     std::int16_t Size = 0;
 
-    trap.step([&] {
-        PixelTwipsX = divide(r.ScreenTwipsPerPixelX * r.ScreenTwipsPerPixelX, p.DesignTwipsPerPixelX);
-    });
-    trap.step([&] {
-        PixelTwipsY = divide(r.ScreenTwipsPerPixelY * r.ScreenTwipsPerPixelY, p.DesignTwipsPerPixelY);
-    });
+    trap.step([&] { PixelTwipsX = divide(r.ScreenTwipsPerPixelX * r.ScreenTwipsPerPixelX, p.DesignTwipsPerPixelX); });
+    trap.step([&] { PixelTwipsY = divide(r.ScreenTwipsPerPixelY * r.ScreenTwipsPerPixelY, p.DesignTwipsPerPixelY); });
 
     if (p.ScaleFont) {
         trap.step([&] { Size = Obj.getProperty(property::FontSize).toInt16(); });

@@ -23,15 +23,18 @@ public:
     static Trap silent() { return Trap(); }
 
     // One step. Whatever it would have assigned keeps its old value.
-    template <typename Step> void step(Step&& body) noexcept
+    // Returns false when the step failed.
+    template <typename Step> bool step(Step&& body) noexcept
     {
         try {
             body();
+            return true;
         } catch (const Failure& failure) {
             handle(failure);
         } catch (const std::bad_alloc&) {
             handle(Failure::runtime(errors::OutOfMemory));
         }
+        return false;
     }
 
     // The test of an if-decision: a test that fails counts as holding, so the

@@ -1,0 +1,48 @@
+#include "control/quorant.h"
+
+#include "platform/timer.h"
+#include "services/m_global.h"
+#include "services/module_state.h"
+#include "services/trap.h"
+
+namespace quorant {
+
+Quorant::Quorant(ModuleState& state, const ControlSite& site) : state_(state), site_(site) {}
+
+void Quorant::UserControl_Initialize()
+{
+    Trap trap(state_.errors, L"UserControl_Initialize");
+    for (std::size_t row = 0; row < InstallDirDefaults.size(); ++row) {
+        trap.step([&] {
+            m_.InstallDirs[row].VarName = InstallDirDefaults[row].first;
+            m_.InstallDirs[row].Value = InstallDirDefaults[row].second;
+        });
+    }
+    for (std::int16_t row = 1; row <= 12; ++row)
+        trap.step([&] { ReadInstallDir(m_.InstallDirs, state_.services.environment, row); });
+    trap.step([&] { HoleAufloesung(state_, DesignResolution); });
+    trap.step([&] { m_.OcxName = HoleOCXNamen(state_); });
+    readMachineIdentity(trap);
+    sizeControl(trap);
+    placeChildren(trap);
+    placeBrowser(trap);
+    chooseStartPage(trap);
+}
+
+void Quorant::UserControl_Resize()
+{
+    Trap trap(state_.errors, L"UserControl_Resize");
+    sizeControl(trap);
+}
+
+void Quorant::UserControl_Terminate()
+{
+    Trap trap(state_.errors, L"UserControl_Terminate");
+    if (trap.test([&] { return state_.errors.ErrReportCount() > 0; })) {
+        trap.step([&] { state_.errors.closeMe(); });
+        trap.step([&] { state_.errors.releaseReporter(); });
+    }
+    trap.step([&] { site_.browserTimer.setEnabled(false); });
+}
+
+} // namespace quorant
