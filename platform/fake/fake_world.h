@@ -1,0 +1,78 @@
+#pragma once
+
+#include "host/variant.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorant::fake {
+
+// Orders names as the original platform compares paths: letter case ignored.
+struct IgnoringCase {
+    bool operator()(std::wstring_view a, std::wstring_view b) const;
+};
+bool containsIgnoringCase(const std::vector<std::wstring>& names, std::wstring_view name);
+
+struct FakeFile {
+    std::string content; // bytes, UTF-8 text
+    bool hidden = false;
+    bool unreadable = false;
+};
+
+// A process variable: its value, or the error number with which every read
+// and write of it fails.
+struct FakeProcessVariable {
+    Variant value;
+    std::optional<std::int32_t> error;
+};
+
+struct BrowserScript {
+    // Each read takes the next value; the last one repeats.
+    std::vector<bool> busy{false};
+    std::vector<std::wstring> locationName{L""};
+    // Members that fail whenever they are called (Navigate, Busy, ...).
+    std::vector<std::wstring> refuse;
+    // Counts every replacement of the two lists, so that each browser
+    // starts reading a new list from its beginning.
+    std::uint64_t revision = 0;
+};
+
+struct HeadingScript {
+    double fontSize = 26.25;
+    std::int16_t alignment = 0;
+    bool hasFont = true;
+};
+
+// The simulated world that the fakes consult at every call; it may change
+// between two calls.
+struct FakeWorld {
+    static constexpr const wchar_t* DefaultModuleFile = L"C:\\Program Files\\Quorant\\Quorant.ocx";
+
+    std::map<std::wstring, std::wstring, IgnoringCase> environment;
+    std::map<std::wstring, FakeProcessVariable> processVariables;
+    bool processVariablesAvailable = true;
+    std::map<std::wstring, FakeFile, IgnoringCase> files;
+    std::vector<std::wstring> directories;
+    std::vector<std::wstring> searchFails;
+    std::map<std::wstring, std::wstring, IgnoringCase> pathTranslation;
+    bool pathServiceAvailable = true;
+    bool pathTranslationFails = false;
+    std::wstring moduleFile = DefaultModuleFile;
+    bool moduleFileFails = false;
+    float twipsPerPixelX = 15;
+    float twipsPerPixelY = 15;
+    bool errorReporterAvailable = true;
+    bool errorReporterFails = false;
+    BrowserScript browser;
+    // Child name -> property and member names whose get or put fails.
+    std::map<std::wstring, std::vector<std::wstring>> childFailures;
+    HeadingScript heading;
+
+    bool childFails(std::wstring_view child, std::wstring_view member) const;
+};
+
+} // namespace quorant::fake
