@@ -1,0 +1,109 @@
+#include "ini/ini_file_reader.h"
+
+#include "host/failure.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace quorant {
+
+namespace {
+
+constexpr std::size_t ChunkSize = 64 * 1024;
+
+const char* find(const char* from, const char* end, char wanted)
+{
+    const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
+    return found ? static_cast<const char*>(found) : end;
+}
+
+// Splits the text into lines as its chunks arrive; a line, and a CR LF, may
+// straddle two chunks.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::vector<IniLine>& lines) : lines_(lines) {}
+
+    // Splits text from offset from on; what lies before is split already.
+    void split(std::string_view text, std::size_t from);
+    // A last line without terminator is a line all the same.
+    void finish(std::size_t size)
+    {
+        if (inLine_)
+            endLine(size);
+    }
+
+private:
+    void beginLine(std::size_t at)
+    {
+        if (lines_.size() == IniState::Capacity)
+            throw Failure::runtime(errors::SubscriptOutOfRange);
+        lineBegin_ = at;
+        inLine_ = true;
+    }
+    void endLine(std::size_t at)
+    {
+        lines_.push_back({lineBegin_, at});
+        inLine_ = false;
+    }
+
+    std::vector<IniLine>& lines_;
+    std::size_t lineBegin_ = 0;
+    bool inLine_ = false;
+    bool afterCarriageReturn_ = false; // an LF right here still belongs to the terminator
+};
+
+void LineSplitter::split(std::string_view text, std::size_t from)
+{
+    const char* const base = text.data();
+    const char* const end = base + text.size();
+    const char* position = base + from;
+    // The next CR and the next LF; each is searched for again only once
+    // passed, so every byte is looked at a bounded number of times.
+    const char* nextCr = find(position, end, '\r');
+    const char* nextLf = find(position, end, '\n');
+    while (position != end) {
+        if (afterCarriageReturn_) {
+            afterCarriageReturn_ = false;
+            if (*position == '\n') {
+                ++position;
+                continue;
+            }
+        }
+        if (!inLine_)
+            beginLine(static_cast<std::size_t>(position - base));
+        if (nextCr < position)
+            nextCr = find(position, end, '\r');
+        if (nextLf < position)
+            nextLf = find(position, end, '\n');
+        const char* const terminator = std::min(nextCr, nextLf);
+        if (terminator == end)
+            return;
+        endLine(static_cast<std::size_t>(terminator - base));
+        afterCarriageReturn_ = *terminator == '\r';
+        position = terminator + 1;
+    }
+}
+
+} // namespace
+
+std::int16_t readIniLines(InputFile& file, IniState& ini)
+{
+    std::string& text = ini.IniText;
+    text.clear();
+    ini.IniLines.clear();
+    LineSplitter splitter(ini.IniLines);
+    for (;;) {
+        const std::size_t before = text.size();
+        text.resize(before + ChunkSize);
+        const std::size_t got = file.read(std::span<char>(text.data() + before, ChunkSize));
+        text.resize(before + got);
+        if (got == 0)
+            break;
+        splitter.split(text, before);
+    }
+    splitter.finish(text.size());
+    return static_cast<std::int16_t>(ini.IniLines.size());
+}
+
+} // namespace quorant

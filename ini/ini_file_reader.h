@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ini/ini_state.h"
+#include "platform/file_system.h"
+
+#include <cstdint>
+
+namespace quorant {
+
+// Reads the whole file into ini.IniText and splits it into ini.IniLines.
+// A line ends at CR, CR LF or LF; a final terminator adds no empty line.
+// Returns the number of lines; IniLineCount is left to the caller.
+// Throws Failure 9 (subscript out of range) at the start of line 5001, and
+// passes on whatever the file's read throws.
+std::int16_t readIniLines(InputFile& file, IniState& ini);
+
+} // namespace quorant

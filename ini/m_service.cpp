@@ -1,0 +1,77 @@
+#include "ini/m_service.h"
+
+#include "host/text.h"
+#include "ini/ini_file_reader.h"
+#include "ini/ini_search.h"
+#include "services/module_state.h"
+#include "services/trap.h"
+
+#include <memory>
+#include <optional>
+
+namespace quorant {
+
+bool MService::OpenIni(const std::wstring& IniPath, bool UseHostPath, bool ShowNotFound)
+{
+    Trap trap(state_.errors, L"OpenIni");
+    IniState& ini = state_.ini;
+    ini.IniLineCount = 0;
+    // A failed translation keeps the previous name.
+    if (UseHostPath)
+        trap.step([&] { ini.IniFileName = state_.pathService().translatePath(IniPath); });
+    else
+        trap.step([&] { ini.IniFileName = IniPath; });
+    // Refused: the reader stays open, and with no lines visible every lookup
+    // misses until CloseIni and a new OpenIni.
+    if (ini.IniOpen)
+        return false;
+
+    // Nothing below is trapped. A failed open is handled here; a read that
+    // fails part-way reaches the caller, with the file released by the
+    // unique_ptr, no lines visible and the reader still closed.
+    std::unique_ptr<InputFile> file = state_.services.fileSystem.openForReading(ini.IniFileName);
+    if (!file) {
+        if (ShowNotFound)
+            state_.services.messageBox.show(L"File '" + ini.IniFileName + L"' not found", MessageTitle);
+        ini.IniOpen = true;
+        return false;
+    }
+    const std::int16_t lineCount = readIniLines(*file, ini);
+    file.reset();
+    ini.IniLineCount = lineCount;
+    ini.IniOpen = true;
+    return true;
+}
+
+std::wstring MService::FindeIniEintrag(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound)
+{
+    Trap trap(state_.errors, L"FindeIniEintrag");
+    std::optional<std::wstring> value;
+    trap.step([&] { value = findIniValue(state_.ini, Section, Entry); });
+    if (value)
+        return std::move(*value);
+    if (ShowNotFound)
+        trap.step([&] {
+            state_.services.messageBox.show(L"Section [" + Section + L"] or Entry '" + Entry + L"' in file '" +
+                                                state_.ini.IniFileName + L"' not found",
+                                            MessageTitle);
+        });
+    return {};
+}
+
+// CloseIni and the two typed reads need no trapping of their own: the lookup
+// traps its failures under its own name, and nothing else here can fail.
+
+void MService::CloseIni() { state_.ini.IniOpen = false; }
+
+std::wstring MService::InputIniString(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound)
+{
+    return FindeIniEintrag(Section, Entry, ShowNotFound);
+}
+
+bool MService::InputIniBoolean(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound)
+{
+    return equalsIgnoringCase(FindeIniEintrag(Section, Entry, ShowNotFound), L"TRUE");
+}
+
+} // namespace quorant
