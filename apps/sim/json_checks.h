@@ -1,0 +1,51 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quorant::sim {
+
+using Json = nlohmann::json;
+
+// Where a value stands in the scenario, written as a JSON path: $, $.key,
+// $["odd key"], $.list[3].
+class JsonPath {
+public:
+    JsonPath() = default;
+
+    JsonPath key(std::string_view name) const;
+    JsonPath index(std::size_t position) const;
+    const std::string& text() const noexcept { return text_; }
+
+private:
+    explicit JsonPath(std::string text) : text_(std::move(text)) {}
+    std::string text_ = "$";
+};
+
+// A scenario that does not follow the format; what() is "$.path: fault".
+class ScenarioError : public std::runtime_error {
+public:
+    ScenarioError(const JsonPath& at, const std::string& fault) : std::runtime_error(at.text() + ": " + fault) {}
+};
+
+// Each returns the value or throws ScenarioError naming the path.
+const Json::object_t& object(const Json& value, const JsonPath& at);
+const Json::array_t& array(const Json& value, const JsonPath& at);
+std::string utf8String(const Json& value, const JsonPath& at);
+std::wstring wideString(const Json& value, const JsonPath& at);
+bool boolean(const Json& value, const JsonPath& at);
+std::int64_t integer(const Json& value, const JsonPath& at, std::int64_t min, std::int64_t max);
+double number(const Json& value, const JsonPath& at);
+
+// Rejects any key of the object that is not among the allowed ones.
+void onlyKeys(const Json::object_t& object, const JsonPath& at, std::initializer_list<std::string_view> allowed);
+
+// The name quoted as JSON, for messages.
+std::string jsonQuoted(std::string_view text);
+
+} // namespace quorant::sim
