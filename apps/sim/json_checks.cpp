@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quorant::sim {
 
@@ -61,12 +62,11 @@ bool boolean(const Json& value, const JsonPath& at)
 std::int64_t integer(const Json& value, const JsonPath& at, std::int64_t min, std::int64_t max)
 {
     const std::string range = "expected an integer from " + std::to_string(min) + " to " + std::to_string(max);
-    if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
-            throw ScenarioError(at, range);
-        return static_cast<std::int64_t>(value.get<std::uint64_t>());
-    }
     if (!value.is_number_integer())
+        throw ScenarioError(at, range);
+    // Non-negative integers are read as unsigned; any beyond int64 is out of range anyway.
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         throw ScenarioError(at, range);
     const std::int64_t result = value.get<std::int64_t>();
     if (result < min || result > max)
