@@ -1,0 +1,101 @@
+#include "module_fixture.h"
+#include "services/trap.h"
+
+namespace quorant::testing {
+namespace {
+
+using ErrorReportingTest = ModuleFixture;
+
+void fail(std::int32_t number) { throw Failure::runtime(number); }
+
+TEST_F(ErrorReportingTest, FirstReportCreatesTheComponentAndLaterOnesReuseIt)
+{
+    ModuleState& state = load();
+    Trap trap(state.errors, L"PosObjekt");
+    trap.step([] { fail(errors::TypeMismatch); });
+    trap.step([] { fail(errors::Overflow); });
+
+    ASSERT_EQ(calls("reporter.create").size(), 1u);
+    const auto reports = calls("report");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(field(reports[0], "number"), fake::TraceValue(13.0));
+    EXPECT_EQ(field(reports[0], "description"), fake::TraceValue(std::string("Type mismatch")));
+    EXPECT_EQ(field(reports[0], "source"), fake::TraceValue(std::string("Quorant")));
+    EXPECT_EQ(field(reports[0], "proc"), fake::TraceValue(std::string("PosObjekt")));
+    EXPECT_EQ(field(reports[0], "first"), fake::TraceValue(true));
+    EXPECT_EQ(field(reports[1], "number"), fake::TraceValue(6.0));
+    EXPECT_EQ(field(reports[1], "first"), fake::TraceValue(false));
+    EXPECT_EQ(state.errors.ErrReportCount(), 2);
+}
+
+TEST_F(ErrorReportingTest, AReportNoComponentTakesGoesToTheFallbackAndTheCallerGoesOn)
+{
+    world_.errorReporterAvailable = false;
+    ModuleState& state = load();
+    Trap trap(state.errors, L"HoleOCXNamen");
+    bool next = false;
+    trap.step([] { fail(errors::InvalidProcedureCall); });
+    trap.step([&] { next = true; });
+
+    EXPECT_TRUE(next);
+    EXPECT_TRUE(calls("report").empty());
+    EXPECT_EQ(state.errors.ErrReportCount(), 0);
+    const std::string written = fallback_.str();
+    EXPECT_NE(written.find("number 5"), std::string::npos) << written;
+    EXPECT_NE(written.find("Invalid procedure call or argument"), std::string::npos) << written;
+    EXPECT_NE(written.find("HoleOCXNamen"), std::string::npos) << written;
+
+    // Once the component can be had, the next report reaches it as its first.
+    world_.errorReporterAvailable = true;
+    trap.step([] { fail(errors::Overflow); });
+    ASSERT_EQ(calls("report").size(), 1u);
+    EXPECT_EQ(field(calls("report")[0], "first"), fake::TraceValue(true));
+}
+
+TEST_F(ErrorReportingTest, ARefusedReportIsWrittenToTheFallbackAndCounted)
+{
+    world_.errorReporterFails = true;
+    ModuleState& state = load();
+    Trap(state.errors, L"OpenIni").step([] { fail(errors::SubscriptOutOfRange); });
+
+    EXPECT_EQ(calls("report").size(), 1u); // the call was made, and failed
+    EXPECT_NE(fallback_.str().find("Subscript out of range"), std::string::npos);
+    EXPECT_EQ(state.errors.ErrReportCount(), 1); // so the shutdown closes it
+}
+
+TEST_F(ErrorReportingTest, TheCountStopsAtItsSixteenBitLimit)
+{
+    ModuleState& state = load();
+    Trap trap(state.errors, L"BrowserTimer_Timer");
+    for (int i = 0; i < 32769; ++i)
+        trap.step([] { fail(errors::Overflow); });
+    EXPECT_EQ(state.errors.ErrReportCount(), 32767);
+    EXPECT_EQ(calls("report").size(), 32769u); // no report lost
+}
+
+TEST_F(ErrorReportingTest, AReportAfterShutdownClosedTheComponentStartsANewOne)
+{
+    ModuleState& state = load();
+    Trap trap(state.errors, L"UserControl_Show");
+    trap.step([] { fail(errors::Overflow); });
+    state.errors.closeMe();
+    state.errors.releaseReporter();
+    trap.step([] { fail(errors::Overflow); });
+
+    EXPECT_EQ(calls("reporter.close").size(), 1u);
+    EXPECT_EQ(calls("reporter.release").size(), 1u);
+    EXPECT_EQ(calls("reporter.create").size(), 2u);
+    EXPECT_EQ(field(calls("report").back(), "first"), fake::TraceValue(true));
+    EXPECT_EQ(state.errors.ErrReportCount(), 2);
+}
+
+TEST_F(ErrorReportingTest, ClosingWithoutAComponentCallsNothing)
+{
+    ModuleState& state = load();
+    state.errors.closeMe();
+    state.errors.releaseReporter();
+    EXPECT_TRUE(log_.records().empty());
+}
+
+} // namespace
+} // namespace quorant::testing
