@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Everything CI checks: the full build and its tests.
+# Everything CI checks: the full build and its tests, then the core and the
+# simulator again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+
+jobs=$(nproc)
 scripts/build.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORANT_SANITIZE=ON \
+  -DQUORANT_WITH_QT=OFF -DQUORANT_WITH_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
