@@ -37,7 +37,6 @@ bool MService::OpenIni(const std::wstring& IniPath, bool UseHostPath, bool ShowN
         return false;
     }
     const std::int16_t lineCount = readIniLines(*file, ini);
-    file.reset();
     ini.IniLineCount = lineCount;
     ini.IniOpen = true;
     return true;

@@ -1,0 +1,106 @@
+#include "ini_reader_test.h"
+
+#include "host/failure.h"
+
+#include <functional>
+#include <vector>
+
+namespace quorant::ini_test {
+namespace {
+
+class PathServiceTest : public IniReaderTest {
+protected:
+    static constexpr const wchar_t* RelativeName = L"Quorant\\Quorant.ini";
+    static constexpr const wchar_t* TranslatedName = L"/srv/Quorant\\Quorant.ini";
+};
+
+TEST_F(PathServiceTest, CreatedAtTheFirstTranslationAndKept)
+{
+    host.fileSystem.files[TranslatedName] = "[A]\nF1=x\n";
+    ASSERT_TRUE(load("[A]\nF1=plain\n"));
+    reader.CloseIni();
+    EXPECT_EQ(host.components.pathServicesCreated, 0) << "no translation asked for yet";
+
+    for (int call = 0; call < 3; ++call) {
+        ASSERT_TRUE(reader.OpenIni(RelativeName, true, false));
+        EXPECT_EQ(host.state.ini.IniFileName, TranslatedName);
+        EXPECT_EQ(lookup(L"A", L"F1"), L"x");
+        reader.CloseIni();
+    }
+    EXPECT_EQ(host.components.pathServicesCreated, 1);
+    EXPECT_EQ(host.components.translated, std::vector<std::wstring>(3, RelativeName));
+    EXPECT_TRUE(host.components.reports.empty());
+}
+
+TEST_F(PathServiceTest, RefusedOpenStillTranslatesTheName)
+{
+    host.fileSystem.files[TranslatedName] = "[A]\nF1=x\n";
+    ASSERT_TRUE(reader.OpenIni(RelativeName, true, false));
+    EXPECT_FALSE(reader.OpenIni(L"Other\\Other.ini", true, false));
+    EXPECT_EQ(host.state.ini.IniFileName, L"/srv/Other\\Other.ini");
+    EXPECT_EQ(host.state.ini.IniLineCount, 0);
+}
+
+struct TranslationFailure {
+    const char* rule;
+    std::function<void(TestComponents&)> arrange;
+    std::int32_t number;
+};
+
+const std::vector<TranslationFailure> translationFailures = {
+    {"path service cannot be created", [](TestComponents& c) { c.pathServiceAvailable = false; },
+     errors::CannotCreateObject},
+    {"translation fails", [](TestComponents& c) { c.translationFails = true; }, errors::UnspecifiedAutomationFailure},
+};
+
+// The failure is reported under OpenIni, which goes on with the name it had.
+TEST_F(PathServiceTest, FailureIsReportedAndThePreviousFileOpened)
+{
+    for (const TranslationFailure& failure : translationFailures) {
+        SCOPED_TRACE(failure.rule);
+        IniTestHost fresh;
+        failure.arrange(fresh.components);
+        fresh.fileSystem.files[FileName] = "[A]\nF1=previous\n";
+        ASSERT_TRUE(fresh.reader.OpenIni(FileName, false, false));
+        fresh.reader.CloseIni();
+
+        EXPECT_TRUE(fresh.reader.OpenIni(RelativeName, true, false));
+        const std::vector<Report> expected = {{failure.number, L"OpenIni"}};
+        EXPECT_EQ(fresh.components.reports, expected);
+        EXPECT_EQ(fresh.state.ini.IniFileName, FileName);
+        EXPECT_EQ(fresh.reader.FindeIniEintrag(L"A", L"F1", false), L"previous");
+    }
+}
+
+TEST_F(PathServiceTest, FailureBeforeAnyNameFailsOnTheEmptyName)
+{
+    for (const TranslationFailure& failure : translationFailures) {
+        SCOPED_TRACE(failure.rule);
+        IniTestHost fresh;
+        failure.arrange(fresh.components);
+
+        EXPECT_FALSE(fresh.reader.OpenIni(RelativeName, true, true));
+        const std::vector<Report> expected = {{failure.number, L"OpenIni"}};
+        EXPECT_EQ(fresh.components.reports, expected);
+        EXPECT_EQ(fresh.state.ini.IniFileName, L"");
+        EXPECT_TRUE(fresh.state.ini.IniOpen);
+        const std::vector<ShownMessage> shown = {{L"File '' not found", L"Quorant"}};
+        EXPECT_EQ(fresh.messageBox.shown, shown);
+    }
+}
+
+TEST_F(PathServiceTest, CreationIsTriedAgainAfterItFailed)
+{
+    host.fileSystem.files[TranslatedName] = "[A]\nF1=x\n";
+    host.components.pathServiceAvailable = false;
+    reader.OpenIni(RelativeName, true, false);
+    reader.CloseIni();
+
+    host.components.pathServiceAvailable = true;
+    ASSERT_TRUE(reader.OpenIni(RelativeName, true, false));
+    EXPECT_EQ(host.state.ini.IniFileName, TranslatedName);
+    EXPECT_EQ(host.components.pathServicesCreated, 1);
+}
+
+} // namespace
+} // namespace quorant::ini_test

@@ -1,0 +1,74 @@
+#include "ini_reader_test.h"
+
+#include <vector>
+
+namespace quorant::ini_test {
+namespace {
+
+using TypedValuesTest = IniReaderTest;
+
+TEST_F(TypedValuesTest, BooleanIsTrueOnlyForTheWordTrueInAnyCase)
+{
+    const std::vector<std::pair<std::string, bool>> values = {
+        {"TRUE", true},   {"true", true}, {"True", true},   {"tRuE", true}, {"TRUE ", false},
+        {" TRUE", false}, {"1", false},   {"-1", false},    {"", false},    {"yes", false},
+        {"TRUEX", false}, {"TRU", false}, {"FALSE", false}, {"T", false},
+    };
+    std::string file = "[Machine1]\n";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        file += "F" + std::to_string(i) + "=" + values[i].first + "\n";
+    ASSERT_TRUE(load(file));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(::testing::PrintToString(values[i].first));
+        EXPECT_EQ(reader.InputIniBoolean(L"Machine1", L"F" + std::to_wstring(i), true), values[i].second);
+    }
+    EXPECT_TRUE(host.messageBox.shown.empty());
+}
+
+TEST_F(TypedValuesTest, StringIsTheValueAsWritten)
+{
+    ASSERT_TRUE(load("[Footer]\nF1=  1201 back.bmp  \nF2=\nF3=MiXeD\n"));
+    EXPECT_EQ(reader.InputIniString(L"Footer", L"F1", true), L"  1201 back.bmp  ");
+    EXPECT_EQ(reader.InputIniString(L"Footer", L"F2", true), L"");
+    EXPECT_EQ(reader.InputIniString(L"footer", L"f3", true), L"MiXeD");
+    EXPECT_TRUE(host.messageBox.shown.empty()) << "an empty value is found";
+}
+
+TEST_F(TypedValuesTest, MissingEntryGivesTheEmptyResultAndTheMessageOnlyWhenAsked)
+{
+    ASSERT_TRUE(load("[Machine1]\nF1=TRUE\n"));
+    EXPECT_FALSE(reader.InputIniBoolean(L"Machine1", L"F2", false));
+    EXPECT_EQ(reader.InputIniString(L"Machine2", L"F1", false), L"");
+    EXPECT_TRUE(host.messageBox.shown.empty());
+
+    EXPECT_FALSE(reader.InputIniBoolean(L"Machine1", L"F2", true));
+    EXPECT_EQ(reader.InputIniString(L"machine2", L"f1", true), L"");
+    const std::vector<ShownMessage> expected = {
+        {L"Section [Machine1] or Entry 'F2' in file 'machine.ini' not found", L"Quorant"},
+        {L"Section [machine2] or Entry 'f1' in file 'machine.ini' not found", L"Quorant"},
+    };
+    EXPECT_EQ(host.messageBox.shown, expected);
+    EXPECT_TRUE(host.components.reports.empty()) << "a missing entry is no failure";
+}
+
+TEST_F(TypedValuesTest, AfterAFailedOpenEveryReadIsEmpty)
+{
+    host.fileSystem.files[FileName] = "[Machine1]\nF1=TRUE\n";
+    EXPECT_FALSE(reader.OpenIni(L"missing.ini", false, false));
+    EXPECT_FALSE(reader.InputIniBoolean(L"Machine1", L"F1", false));
+    EXPECT_EQ(reader.InputIniString(L"Machine1", L"F1", false), L"");
+}
+
+TEST_F(TypedValuesTest, FailingNotFoundMessageIsReportedUnderFindeIniEintrag)
+{
+    ASSERT_TRUE(load("[Machine1]\nF1=TRUE\n"));
+    host.messageBox.fails = true;
+    EXPECT_FALSE(reader.InputIniBoolean(L"Machine1", L"F2", true));
+    EXPECT_EQ(reader.InputIniString(L"Machine1", L"F2", true), L"");
+    const std::vector<Report> expected = {{5, L"FindeIniEintrag"}, {5, L"FindeIniEintrag"}};
+    EXPECT_EQ(host.components.reports, expected);
+    EXPECT_TRUE(reader.InputIniBoolean(L"Machine1", L"F1", true));
+}
+
+} // namespace
+} // namespace quorant::ini_test
