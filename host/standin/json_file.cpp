@@ -1,0 +1,22 @@
+#include "host/standin/json_file.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace quorant {
+
+nlohmann::json readJsonFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(file.string() + ": cannot be opened");
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error(file.string() + ": not valid JSON (" + error.what() + ")");
+    }
+}
+
+std::string memberPath(const std::string& key) { return "$[" + nlohmann::json(key).dump() + "]"; }
+
+} // namespace quorant

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/variant.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace quorant {
+
+// The panel's process variables when no visualisation system is there: an
+// in-process table that the embedding application fills and reads. Names
+// are compared exactly.
+class ProcessVariableStore {
+public:
+    // The variable exists and holds the value.
+    void set(const std::wstring& name, Variant value);
+    // Every read and write of the variable fails with that error number
+    // (a negative one as an outside object's status code).
+    void setFailing(const std::wstring& name, std::int32_t errorNumber);
+
+    // nullopt when the variable does not exist or fails.
+    std::optional<Variant> value(const std::wstring& name) const;
+
+    // As the control reaches the table: reading a variable that does not
+    // exist fails like the visualisation (status E_FAIL); writing creates
+    // it.
+    Variant read(const std::wstring& name) const;
+    void write(const std::wstring& name, const Variant& value);
+
+private:
+    struct Entry {
+        Variant value;
+        std::optional<std::int32_t> failure;
+    };
+    [[noreturn]] static void fail(std::int32_t errorNumber);
+
+    std::map<std::wstring, Entry> entries_;
+};
+
+} // namespace quorant

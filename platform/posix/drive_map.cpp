@@ -1,0 +1,88 @@
+#include "platform/posix/drive_map.h"
+
+#include "platform/posix/locale_text.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace quorant::posix {
+
+namespace {
+
+bool isDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+wchar_t upperDrive(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+
+// The folders below the drive's root, with "." dropped and ".." taking back
+// the folder before it, stopping at the root.
+std::vector<std::wstring> componentsBelowRoot(std::wstring_view rest)
+{
+    std::vector<std::wstring> parts;
+    std::size_t begin = 0;
+    while (begin <= rest.size()) {
+        std::size_t end = rest.find(L'/', begin);
+        if (end == std::wstring_view::npos)
+            end = rest.size();
+        const std::wstring_view part = rest.substr(begin, end - begin);
+        if (part == L"..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != L".") {
+            parts.emplace_back(part);
+        }
+        begin = end + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+void DriveMap::map(wchar_t drive, std::filesystem::path folder)
+{
+    if (!isDriveLetter(drive))
+        throw std::invalid_argument("a drive is a letter from A to Z");
+    folders_[upperDrive(drive)] = std::move(folder);
+}
+
+const std::filesystem::path* DriveMap::folderOf(wchar_t drive) const
+{
+    const auto it = folders_.find(upperDrive(drive));
+    return it == folders_.end() ? nullptr : &it->second;
+}
+
+std::optional<std::filesystem::path> hostPath(const DriveMap& drives, const std::wstring& path)
+{
+    std::wstring slashed = path;
+    for (wchar_t& c : slashed) {
+        if (c == L'\\')
+            c = L'/';
+    }
+    if (slashed.find(L'\0') != std::wstring::npos)
+        return std::nullopt;
+
+    if (slashed.size() >= 2 && isDriveLetter(slashed[0]) && slashed[1] == L':') {
+        const std::filesystem::path* folder = drives.folderOf(slashed[0]);
+        if (folder == nullptr)
+            return std::nullopt;
+        std::filesystem::path result = *folder;
+        const std::vector<std::wstring> parts = componentsBelowRoot(std::wstring_view(slashed).substr(2));
+        for (const std::wstring& part : parts) {
+            const std::optional<std::string> bytes = encodeLocale(part);
+            if (!bytes)
+                return std::nullopt;
+            result /= *bytes;
+        }
+        // A final separator stays: it asks for a folder, never a file.
+        if (!parts.empty() && slashed.ends_with(L'/'))
+            result /= "";
+        return result;
+    }
+    if (slashed.starts_with(L"//"))
+        return std::nullopt;
+    const std::optional<std::string> bytes = encodeLocale(slashed);
+    if (!bytes)
+        return std::nullopt;
+    return std::filesystem::path(*bytes);
+}
+
+} // namespace quorant::posix

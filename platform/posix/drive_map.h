@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace quorant::posix {
+
+// Which host folder stands for each drive letter of the control's paths.
+// Letters are matched without regard to case; a drive that is not mapped
+// has no files at all.
+class DriveMap {
+public:
+    // Maps the drive (a letter A to Z in either case) to a host folder;
+    // throws std::invalid_argument for anything else.
+    void map(wchar_t drive, std::filesystem::path folder);
+    const std::filesystem::path* folderOf(wchar_t drive) const;
+    bool empty() const noexcept { return folders_.empty(); }
+
+private:
+    std::map<wchar_t, std::filesystem::path> folders_;
+};
+
+// The host path that a control path names, or nullopt when it names none:
+// an unmapped drive, a network share (\\server\share) or a character the
+// locale cannot write. Backslashes and slashes both separate folders.
+// Below a drive, "." and ".." are resolved within the path and never climb
+// above the drive's folder, as on the original platform. A path without a
+// drive letter is the host's own: absolute from "/", else relative to the
+// working directory.
+std::optional<std::filesystem::path> hostPath(const DriveMap& drives, const std::wstring& path);
+
+} // namespace quorant::posix
