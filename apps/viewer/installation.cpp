@@ -1,0 +1,51 @@
+#include "apps/viewer/installation.h"
+
+#include "apps/viewer/viewer_options.h"
+#include "host/standin/variables_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace quorant::viewer {
+
+QString bundledDemoFolder()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString installed = program.absoluteFilePath(QStringLiteral("../share/quorant/demo"));
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
+    const QString source = QStringLiteral(QUORANT_SOURCE_DEMO_DIR);
+    if (QFileInfo(source).isDir())
+        return source;
+    return {};
+}
+
+QuorantServices servicesFor(const QString& installFolder, const ViewerOptions& options)
+{
+    const QDir install(installFolder);
+    QuorantServices services;
+    services.projectDirectory = install.absoluteFilePath(QStringLiteral("panel"));
+    services.textsFile = install.absoluteFilePath(QStringLiteral("panel/texts.json"));
+    services.picturesDirectory = install.absoluteFilePath(QStringLiteral("panel/pictures"));
+
+    const QDir drives(install.absoluteFilePath(QStringLiteral("drives")));
+    for (const QFileInfo& folder : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString name = folder.fileName();
+        if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
+            services.drives[name.at(0).toUpper()] = folder.absoluteFilePath();
+    }
+    for (auto it = options.drives.begin(); it != options.drives.end(); ++it)
+        services.drives[it.key()] = QFileInfo(it.value()).absoluteFilePath();
+
+    const QString variables = options.variablesFile.isEmpty()
+                                  ? install.absoluteFilePath(QStringLiteral("panel/variables/machine1.json"))
+                                  : options.variablesFile;
+    auto store = std::make_shared<ProcessVariableStore>(readVariablesFile(variables.toLocal8Bit().toStdString()));
+    if (options.resolution)
+        store->set(L"parameter<.aufloesung>", Variant::i4(*options.resolution));
+    services.processVariables = std::move(store);
+    return services;
+}
+
+} // namespace quorant::viewer

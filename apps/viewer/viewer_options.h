@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QChar>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorant::viewer {
+
+// What the viewer is asked to do, from its command line.
+struct ViewerOptions {
+    // The installation: panel/ (the project), drives/<letter>/ (the drives).
+    QString installFolder;
+    QString variablesFile;
+    // Replaces "parameter<.aufloesung>": 1280, 1024 or 800.
+    std::optional<int> resolution;
+    QString screenshotFile;
+    int timeoutSeconds = 30;
+    bool offscreen = false;
+    // Drives beyond those of the installation, or instead of them.
+    QMap<QChar, QString> drives;
+};
+
+struct ParsedOptions {
+    std::optional<ViewerOptions> options; // nullopt: print message and stop
+    QString message;
+    int exitCode = 0;
+};
+
+// The options of the arguments (argv[0] first). --help and --version give
+// their text with exit code 0; a mistake its message with exit code 2.
+ParsedOptions parseViewerOptions(const QStringList& arguments);
+
+// Whether the arguments ask for offscreen rendering; the platform is chosen
+// before the application object exists, so this looks at them alone:
+// --offscreen, or a screenshot on a machine without a display.
+bool wantsOffscreen(const QStringList& arguments);
+
+} // namespace quorant::viewer

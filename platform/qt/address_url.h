@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QUrl>
+
+#include <optional>
+#include <string>
+
+namespace quorant {
+
+namespace posix {
+class PosixFileSystem;
+}
+
+// The URL that a Navigate address names. An address with a scheme of two
+// letters or more (http:, file:, about:) is a URL as it stands; anything
+// else is a path of the control's (D:\Documentation\...), which the file
+// system turns into a host file and so a file URL. nullopt when that path
+// names no host file (an unmapped drive, a network share).
+std::optional<QUrl> urlForAddress(const std::wstring& address, const posix::PosixFileSystem& files);
+
+} // namespace quorant

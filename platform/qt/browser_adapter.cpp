@@ -1,0 +1,71 @@
+#include "platform/qt/browser_adapter.h"
+
+#include "host/failure.h"
+#include "platform/qt/address_url.h"
+#include "platform/qt/web_engine_browser.h"
+
+#include <QWebEngineHistory>
+
+namespace quorant {
+
+namespace {
+
+constexpr ChildExtents::Twips DesignTimeExtents{135, 5010, 5400, 3735};
+// The status code of a call with an argument the object cannot take.
+constexpr std::int32_t InvalidArgument = -2147024809;
+const std::wstring Source = L"WebBrowser";
+
+} // namespace
+
+BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files)
+    : view_(view), extents_(view, screen, DesignTimeExtents), files_(files)
+{
+}
+
+Variant BrowserAdapter::getProperty(std::wstring_view name) { return extents_.get(name); }
+
+void BrowserAdapter::putProperty(std::wstring_view name, const Variant& value) { extents_.put(name, value); }
+
+void BrowserAdapter::navigate(const std::wstring& address)
+{
+    if (address.empty()) {
+        view_.showErrorPage(QStringLiteral("No catalogue page"),
+                            QStringLiteral("The browser was given no page to show: no start page of this "
+                                           "machine's catalogue was found."));
+        throw Failure(InvalidArgument, L"Navigate: the address is empty", Source);
+    }
+    const std::optional<QUrl> url = urlForAddress(address, files_);
+    if (!url) {
+        view_.showErrorPage(
+            QStringLiteral("Page not found"),
+            QStringLiteral("%1 is on a drive that this panel does not have.").arg(QString::fromStdWString(address)));
+        return;
+    }
+    if (!url->isValid())
+        throw Failure(InvalidArgument, L"Navigate: not a valid address: " + address, Source);
+    view_.open(*url);
+}
+
+bool BrowserAdapter::busy() { return view_.isBusy(); }
+
+std::wstring BrowserAdapter::locationName() { return view_.locationName().toStdWString(); }
+
+void BrowserAdapter::goBack()
+{
+    if (!view_.history()->canGoBack())
+        throw Failure::automation(errors::UnspecifiedAutomationFailure);
+    view_.back();
+}
+
+void BrowserAdapter::goForward()
+{
+    if (!view_.history()->canGoForward())
+        throw Failure::automation(errors::UnspecifiedAutomationFailure);
+    view_.forward();
+}
+
+void BrowserAdapter::stop() { view_.stopLoading(); }
+
+void BrowserAdapter::refresh() { view_.reload(); }
+
+} // namespace quorant

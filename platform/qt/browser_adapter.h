@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/browser.h"
+#include "platform/qt/child_extents.h"
+
+namespace quorant {
+
+namespace posix {
+class PosixFileSystem;
+}
+class WebEngineBrowser;
+
+// WebBrowser as the control reaches it, on a WebEngineBrowser. Commands the
+// browser cannot carry out throw, as the platform's browser refuses them.
+class BrowserAdapter final : public Browser {
+public:
+    BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files);
+
+    std::wstring className() const override { return L"WebBrowser"; }
+    // The container's extents; the browser has no other properties.
+    Variant getProperty(std::wstring_view name) override;
+    void putProperty(std::wstring_view name, const Variant& value) override;
+
+    // An empty address is refused (after showing a page that says so); a
+    // path on no mapped drive shows a not-found page.
+    void navigate(const std::wstring& address) override;
+    bool busy() override;
+    std::wstring locationName() override;
+    void goBack() override;
+    void goForward() override;
+    void stop() override;
+    void refresh() override;
+
+private:
+    WebEngineBrowser& view_;
+    ChildExtents extents_;
+    const posix::PosixFileSystem& files_;
+};
+
+} // namespace quorant

@@ -1,0 +1,58 @@
+#include "platform/qt/child_extents.h"
+
+#include "host/child_control.h"
+#include "host/failure.h"
+#include "platform/qt/twips.h"
+#include "platform/screen_metrics.h"
+
+#include <QWidget>
+
+namespace quorant {
+
+namespace {
+
+float ChildExtents::Twips::*memberFor(std::wstring_view property)
+{
+    if (property == property::Left)
+        return &ChildExtents::Twips::left;
+    if (property == property::Top)
+        return &ChildExtents::Twips::top;
+    if (property == property::Width)
+        return &ChildExtents::Twips::width;
+    if (property == property::Height)
+        return &ChildExtents::Twips::height;
+    throw Failure::runtime(errors::MemberNotSupported);
+}
+
+} // namespace
+
+ChildExtents::ChildExtents(QWidget& widget, const ScreenMetrics& screen, Twips designTime)
+    : widget_(widget), screen_(screen), twips_(designTime)
+{
+    place();
+}
+
+bool ChildExtents::isExtent(std::wstring_view property)
+{
+    return property == property::Left || property == property::Top || property == property::Width ||
+           property == property::Height;
+}
+
+Variant ChildExtents::get(std::wstring_view property) const { return Variant::r4(twips_.*memberFor(property)); }
+
+void ChildExtents::put(std::wstring_view property, const Variant& value)
+{
+    float Twips::*member = memberFor(property);
+    twips_.*member = value.toFloat();
+    place();
+}
+
+void ChildExtents::place()
+{
+    const float x = screen_.twipsPerPixelX();
+    const float y = screen_.twipsPerPixelY();
+    widget_.setGeometry(twipsToPixels(twips_.left, x), twipsToPixels(twips_.top, y), twipsToSize(twips_.width, x),
+                        twipsToSize(twips_.height, y));
+}
+
+} // namespace quorant

@@ -1,0 +1,45 @@
+#include "platform/qt/footer_button.h"
+
+#include <QPainter>
+
+namespace quorant {
+
+FooterButton::FooterButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void FooterButton::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void FooterButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int labelHeight = text().isEmpty() ? 0 : fontMetrics().height();
+    const int side = std::max(0, std::min(width(), height() - labelHeight));
+    QRect face((width() - side) / 2, 0, side, side);
+    // Pressed, the face sinks by a pixel and darkens.
+    if (isDown())
+        face.translate(1, 1);
+    if (!picture_.isNull()) {
+        painter.drawPixmap(face, picture_);
+    } else {
+        painter.setPen(QColor(138, 151, 165));
+        painter.setBrush(QColor(220, 226, 233));
+        painter.drawRoundedRect(face.adjusted(0, 0, -1, -1), 4, 4);
+    }
+    if (isDown())
+        painter.fillRect(face, QColor(0, 0, 0, 60));
+    if (labelHeight > 0) {
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, height() - labelHeight, width(), labelHeight), Qt::AlignCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    }
+}
+
+} // namespace quorant

@@ -1,0 +1,95 @@
+#include "platform/qt/footer_widget.h"
+
+#include "platform/qt/footer_button.h"
+#include "platform/qt/picture_file.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace quorant {
+
+FooterWidget::FooterWidget(const QString& picturesFolder, std::shared_ptr<const TextTable> texts, QWidget* parent)
+    : QWidget(parent), picturesFolder_(picturesFolder), texts_(std::move(texts))
+{
+    for (int number = 1; number <= ButtonCount; ++number) {
+        auto* button = new FooterButton(this);
+        button->setObjectName(QStringLiteral("F%1").arg(number));
+        button->hide();
+        connect(button, &FooterButton::clicked, this, [this, number] { emit buttonPressed(number); });
+        buttons_[static_cast<std::size_t>(number - 1)] = button;
+    }
+    if (FooterButton* exit = button(ExitButton))
+        exit->setText(label(QStringLiteral("exit")));
+}
+
+FooterButton* FooterWidget::button(int number) const
+{
+    if (number < 1 || number > ButtonCount)
+        return nullptr;
+    return buttons_[static_cast<std::size_t>(number - 1)];
+}
+
+bool FooterWidget::setButtonTextIndex(int number, int textIndex)
+{
+    FooterButton* target = button(number);
+    if (!target)
+        return false;
+    target->setText(label(QString::number(textIndex)));
+    return true;
+}
+
+bool FooterWidget::setButtonPicture(int number, const QString& picture)
+{
+    FooterButton* target = button(number);
+    if (!target)
+        return false;
+    const QString file = pictureFile(picturesFolder_, picture);
+    target->setPicture(file.isEmpty() ? QPixmap() : QPixmap(file));
+    target->setToolTip(picture);
+    return true;
+}
+
+bool FooterWidget::setButtonActive(int number, bool active)
+{
+    FooterButton* target = button(number);
+    if (!target)
+        return false;
+    target->setVisible(active);
+    return true;
+}
+
+QString FooterWidget::label(const QString& key) const
+{
+    if (!texts_)
+        return {};
+    return QString::fromStdWString(texts_->text(key.toStdWString()).value_or(std::wstring()));
+}
+
+void FooterWidget::resizeEvent(QResizeEvent*) { placeButtons(); }
+
+void FooterWidget::placeButtons()
+{
+    // Eleven places of equal width; a small gap keeps neighbours apart.
+    const int margin = std::max(1, height() / 30);
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    labelFont.setPixelSize(std::max(9, height() / 7));
+    for (int number = 1; number <= ButtonCount; ++number) {
+        const int left = (number - 1) * width() / ButtonCount;
+        const int right = number * width() / ButtonCount;
+        button(number)->setFont(labelFont);
+        button(number)->setGeometry(left + margin, margin, right - left - 2 * margin, height() - 2 * margin);
+    }
+}
+
+void FooterWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient band(0, 0, 0, height());
+    band.setColorAt(0, QColor(47, 102, 144));
+    band.setColorAt(1, QColor(29, 59, 92));
+    painter.fillRect(rect(), band);
+    painter.fillRect(QRect(0, 0, width(), 2), QColor(200, 209, 219));
+}
+
+} // namespace quorant

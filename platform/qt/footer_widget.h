@@ -1,0 +1,51 @@
+#pragma once
+
+#include "host/standin/text_table.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace quorant {
+
+class FooterButton;
+
+// The maker's footer: buttons 1 to 10 in their places from the left and
+// the exit button 11 at the right edge. A button shows once it is switched
+// on, with its picture from the pictures folder and its label from the
+// text table: by its text number, and for the exit button the text "exit".
+class FooterWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int ButtonCount = 11;
+    static constexpr int ExitButton = 11;
+
+    FooterWidget(const QString& picturesFolder, std::shared_ptr<const TextTable> texts, QWidget* parent = nullptr);
+
+    // Each returns false for a button number outside 1 to 11.
+    bool setButtonTextIndex(int button, int textIndex);
+    bool setButtonPicture(int button, const QString& picture);
+    bool setButtonActive(int button, bool active);
+
+    // nullptr outside 1 to 11.
+    FooterButton* button(int number) const;
+
+signals:
+    void buttonPressed(int button);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void placeButtons();
+    QString label(const QString& key) const;
+
+    QString picturesFolder_;
+    std::shared_ptr<const TextTable> texts_;
+    std::array<FooterButton*, ButtonCount> buttons_{};
+};
+
+} // namespace quorant

@@ -1,0 +1,64 @@
+#include "platform/qt/header_widget.h"
+
+#include <QDateTime>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace quorant {
+
+namespace {
+
+const QColor Navy(29, 59, 92);
+constexpr int ClockMilliseconds = 1000;
+
+} // namespace
+
+HeaderWidget::HeaderWidget(const QString& logoFile, const QString& makerName, QWidget* parent)
+    : QWidget(parent), logo_(logoFile), makerName_(makerName)
+{
+    connect(&clock_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    clock_.start(ClockMilliseconds);
+}
+
+void HeaderWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 0, height());
+    band.setColorAt(0, Qt::white);
+    band.setColorAt(1, QColor(228, 233, 239));
+    painter.fillRect(rect(), band);
+    const int rule = std::max(2, height() / 26);
+    painter.fillRect(QRect(0, height() - rule, width(), rule), Navy);
+
+    const int margin = height() / 8;
+    const QRect inner = rect().adjusted(2 * margin, margin, -2 * margin, -margin - rule);
+    painter.setPen(Navy);
+    if (!logo_.isNull()) {
+        const QSize size = logo_.size().scaled(inner.size(), Qt::KeepAspectRatio);
+        painter.drawPixmap(
+            QRect(inner.left(), inner.top() + (inner.height() - size.height()) / 2, size.width(), size.height()),
+            logo_);
+    } else if (!makerName_.isEmpty()) {
+        QFont name = font();
+        name.setBold(true);
+        name.setPixelSize(std::max(10, inner.height() / 2));
+        painter.setFont(name);
+        painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, makerName_);
+    }
+
+    const QDateTime now = QDateTime::currentDateTime();
+    QFont clockFont = font();
+    clockFont.setPixelSize(std::max(10, inner.height() / 3));
+    clockFont.setBold(true);
+    painter.setFont(clockFont);
+    const QRect top(inner.left(), inner.top(), inner.width(), inner.height() / 2);
+    const QRect bottom(inner.left(), inner.top() + inner.height() / 2, inner.width(), inner.height() - top.height());
+    painter.drawText(top, Qt::AlignRight | Qt::AlignBottom, now.toString(QStringLiteral("HH:mm:ss")));
+    clockFont.setBold(false);
+    painter.setFont(clockFont);
+    painter.drawText(bottom, Qt::AlignRight | Qt::AlignTop, now.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+} // namespace quorant

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+namespace quorant {
+
+// The maker's header: the maker's logo (or, without one, the maker's name)
+// at the left and the date and time at the right, on a light band.
+class HeaderWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    HeaderWidget(const QString& logoFile, const QString& makerName, QWidget* parent = nullptr);
+
+    bool hasLogo() const { return !logo_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap logo_;
+    QString makerName_;
+    QTimer clock_;
+};
+
+} // namespace quorant

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/message_box.h"
+
+namespace quorant {
+
+// A QMessageBox with OK only and no icon, application-modal; waits until
+// it is closed.
+class QtMessageBox final : public MessageBox {
+public:
+    void show(const std::wstring& text, const std::wstring& title) override;
+};
+
+} // namespace quorant

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/qt/quorant_services.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace quorant {
+
+class FooterWidget;
+class HeaderWidget;
+class HeadingWidget;
+class Quorant;
+class WebEngineBrowser;
+
+// The catalogue view control as a widget: the container of the control.
+// It raises the control's initialize while it is constructed, show at each
+// show event (not the spontaneous ones of a window being restored), resize
+// at each resize event and terminate when it is destroyed. The control
+// keeps itself at its scaled design size: 1280 x 1024 pixels on the design
+// screen, less where "parameter<.aufloesung>" says 1024 or 800.
+class QuorantWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QuorantWidget(const QuorantServices& services = {}, QWidget* parent = nullptr);
+    ~QuorantWidget() override;
+
+    HeaderWidget* header() const;
+    HeadingWidget* heading() const;
+    WebEngineBrowser* browser() const;
+    FooterWidget* footer() const;
+    bool isBrowserTimerActive() const;
+    // The control's member state, for a look from outside.
+    const Quorant& control() const;
+
+signals:
+    // Every footer button, after the control has handled it; the exit
+    // button (11) is the panel's to act on. A slot that deletes this widget
+    // must do so with deleteLater().
+    void footerButtonPressed(int button);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace quorant

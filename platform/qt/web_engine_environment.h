@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quorant {
+
+// Prepares Qt WebEngine's Chromium for an operator panel before its first
+// page is made: it keeps to itself on a closed network (no background
+// networking, component updates, crash reports or pings), draws without a
+// GPU on the offscreen platform, and runs without its sandbox only when
+// the process runs as root, where Chromium cannot start with it. The
+// flags are appended to any QTWEBENGINE_CHROMIUM_FLAGS of the user's.
+// Quorant.so runs this by itself when the application object is created;
+// calling it again changes nothing.
+void prepareWebEngine();
+
+} // namespace quorant
