@@ -141,12 +141,12 @@ void mergeBrowser(const Json& value, const JsonPath& at, fake::BrowserScript& br
     onlyKeys(form, at, {"busy", "location_name", "refuse"});
     if (form.contains("busy")) {
         browser.busy = nonEmptyList<bool>(form.at("busy"), at.key("busy"), boolean);
-        ++browser.revision;
+        ++browser.busyRevision;
     }
     if (form.contains("location_name")) {
         browser.locationName =
             nonEmptyList<std::wstring>(form.at("location_name"), at.key("location_name"), wideString);
-        ++browser.revision;
+        ++browser.locationNameRevision;
     }
     if (form.contains("refuse")) {
         const JsonPath refuseAt = at.key("refuse");

@@ -14,14 +14,6 @@ constexpr Extents HeadingDesign{0, 1560, 19200, 680};
 constexpr Extents BrowserDesign{135, 5010, 5400, 3735};
 constexpr Extents FooterDesign{0, 13740, 19200, 1620};
 
-template <typename T> const T& nextOf(const std::vector<T>& values, std::size_t& reads)
-{
-    const T& value = values[std::min(reads, values.size() - 1)];
-    if (reads < values.size())
-        ++reads;
-    return value;
-}
-
 } // namespace
 
 FakeHeader::FakeHeader(const FakeWorld& world, TraceLog& log)
@@ -81,13 +73,16 @@ void FakeBrowser::call(TraceRecord record, std::wstring_view member)
     throw Failure::automation(errors::UnspecifiedAutomationFailure);
 }
 
-void FakeBrowser::followRevision()
+template <typename T>
+const T& FakeBrowser::next(const std::vector<T>& values, std::uint64_t revision, ListCursor& cursor)
 {
-    if (revision_ == core().world().browser.revision)
-        return;
-    revision_ = core().world().browser.revision;
-    busyReads_ = 0;
-    locationNameReads_ = 0;
+    if (cursor.revision != revision)
+        cursor = ListCursor{revision, 0};
+    // The last value repeats.
+    const T& value = values[std::min(cursor.reads, values.size() - 1)];
+    if (cursor.reads < values.size())
+        ++cursor.reads;
+    return value;
 }
 
 void FakeBrowser::navigate(const std::wstring& address)
@@ -98,15 +93,15 @@ void FakeBrowser::navigate(const std::wstring& address)
 bool FakeBrowser::busy()
 {
     call({"browser.busy", {}}, L"Busy");
-    followRevision();
-    return nextOf(core().world().browser.busy, busyReads_);
+    const BrowserScript& script = core().world().browser;
+    return next(script.busy, script.busyRevision, busyReads_);
 }
 
 std::wstring FakeBrowser::locationName()
 {
     call({"browser.location_name", {}}, L"LocationName");
-    followRevision();
-    return nextOf(core().world().browser.locationName, locationNameReads_);
+    const BrowserScript& script = core().world().browser;
+    return next(script.locationName, script.locationNameRevision, locationNameReads_);
 }
 
 void FakeBrowser::goBack() { call({"browser.back", {}}, L"GoBack"); }

@@ -59,11 +59,17 @@ public:
 
 private:
     void call(TraceRecord record, std::wstring_view member);
-    void followRevision();
+    // Reads of one of the world's lists, from its beginning whenever the
+    // world replaced it.
+    struct ListCursor {
+        std::uint64_t revision = 0;
+        std::size_t reads = 0;
+    };
+    template <typename T>
+    static const T& next(const std::vector<T>& values, std::uint64_t revision, ListCursor& cursor);
 
-    std::uint64_t revision_ = 0;
-    std::size_t busyReads_ = 0;
-    std::size_t locationNameReads_ = 0;
+    ListCursor busyReads_;
+    ListCursor locationNameReads_;
 };
 
 // The maker's footer: traces every button member put.

@@ -36,9 +36,10 @@ struct BrowserScript {
     std::vector<std::wstring> locationName{L""};
     // Members that fail whenever they are called (Navigate, Busy, ...).
     std::vector<std::wstring> refuse;
-    // Counts every replacement of the two lists, so that each browser
-    // starts reading a new list from its beginning.
-    std::uint64_t revision = 0;
+    // Count the replacements of each list, so that every browser reads a
+    // new list from its beginning.
+    std::uint64_t busyRevision = 0;
+    std::uint64_t locationNameRevision = 0;
 };
 
 struct HeadingScript {

@@ -25,9 +25,14 @@ std::string readAll(const std::string& path)
     return text.str();
 }
 
+// ctest runs the tests in parallel: each writes its own output files.
 SimRun runSim(const std::string& arguments)
 {
-    const std::string base = testing::TempDir() + "sim_run";
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string base = testing::TempDir() + test->test_suite_name() + "." + test->name();
+    for (char& c : base)
+        if (c == '/' && &c >= base.data() + testing::TempDir().size())
+            c = '_';
     const std::string command = std::string(QUORANT_SIM) + " " + arguments + " >" + base + ".out 2>" + base + ".err";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readAll(base + ".out"), readAll(base + ".err")};
