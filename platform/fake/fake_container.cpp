@@ -7,22 +7,8 @@ void FakeContainer::put(const char* property, TraceValue value)
     log_.add({"control.put", {{"property", std::string(property)}, {"value", std::move(value)}}});
 }
 
-void FakeContainer::setHeight(float twips)
-{
-    put("Height", twips);
-    height_ = twips;
-}
-
-void FakeContainer::setWidth(float twips)
-{
-    put("Width", twips);
-    width_ = twips;
-}
-
-void FakeContainer::setAutoRedraw(bool on)
-{
-    put("AutoRedraw", on);
-    autoRedraw_ = on;
-}
+void FakeContainer::setHeight(float twips) { put("Height", twips); }
+void FakeContainer::setWidth(float twips) { put("Width", twips); }
+void FakeContainer::setAutoRedraw(bool on) { put("AutoRedraw", on); }
 
 } // namespace quorant::fake

@@ -5,7 +5,7 @@
 
 namespace quorant::fake {
 
-// The control's own surface: traces and keeps what the control sets.
+// The control's own surface: traces what the control sets.
 class FakeContainer : public Container {
 public:
     explicit FakeContainer(TraceLog& log) : log_(log) {}
@@ -14,18 +14,10 @@ public:
     void setWidth(float twips) override;
     void setAutoRedraw(bool on) override;
 
-    float height() const noexcept { return height_; }
-    float width() const noexcept { return width_; }
-    bool autoRedraw() const noexcept { return autoRedraw_; }
-
 private:
     void put(const char* property, TraceValue value);
 
     TraceLog& log_;
-    // The control's design-time surface.
-    float height_ = 15360;
-    float width_ = 19200;
-    bool autoRedraw_ = false;
 };
 
 } // namespace quorant::fake
