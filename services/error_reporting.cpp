@@ -2,6 +2,7 @@
 
 #include "host/failure.h"
 #include "host/text.h"
+#include "host/variant.h"
 
 #include <ostream>
 
@@ -51,8 +52,9 @@ void ErrorReporting::writeFallback(double number, const std::wstring& descriptio
                                    const std::wstring& procName, const char* why) noexcept
 {
     try {
-        fallback_ << "Quorant: " << why << "; report: number " << number << ", description \"" << toUtf8(description)
-                  << "\", source \"" << toUtf8(source) << "\", procedure \"" << toUtf8(procName) << "\"\n"
+        fallback_ << "Quorant: " << why << "; report: number " << toUtf8(decimalText(number)) << ", description \""
+                  << toUtf8(description) << "\", source \"" << toUtf8(source) << "\", procedure \"" << toUtf8(procName)
+                  << "\"\n"
                   << std::flush;
     } catch (...) {
         // Nowhere left to write to; the caller must still go on.
