@@ -22,7 +22,7 @@ const char* find(const char* from, const char* end, char wanted)
 // straddle two chunks.
 class LineSplitter {
 public:
-    explicit LineSplitter(std::vector<IniLine>& lines) : lines_(lines) {}
+    explicit LineSplitter(std::vector<std::size_t>& lineEnds) : lineEnds_(lineEnds) {}
 
     // Splits text from offset from on; what lies before is split already.
     void split(std::string_view text, std::size_t from);
@@ -34,21 +34,19 @@ public:
     }
 
 private:
-    void beginLine(std::size_t at)
+    void beginLine()
     {
-        if (lines_.size() == IniState::Capacity)
+        if (lineEnds_.size() == IniState::Capacity)
             throw Failure::runtime(errors::SubscriptOutOfRange);
-        lineBegin_ = at;
         inLine_ = true;
     }
     void endLine(std::size_t at)
     {
-        lines_.push_back({lineBegin_, at});
+        lineEnds_.push_back(at);
         inLine_ = false;
     }
 
-    std::vector<IniLine>& lines_;
-    std::size_t lineBegin_ = 0;
+    std::vector<std::size_t>& lineEnds_;
     bool inLine_ = false;
     bool afterCarriageReturn_ = false; // an LF right here still belongs to the terminator
 };
@@ -71,7 +69,7 @@ void LineSplitter::split(std::string_view text, std::size_t from)
             }
         }
         if (!inLine_)
-            beginLine(static_cast<std::size_t>(position - base));
+            beginLine();
         if (nextCr < position)
             nextCr = find(position, end, '\r');
         if (nextLf < position)
@@ -91,8 +89,8 @@ std::int16_t readIniLines(InputFile& file, IniState& ini)
 {
     std::string& text = ini.IniText;
     text.clear();
-    ini.IniLines.clear();
-    LineSplitter splitter(ini.IniLines);
+    ini.IniLineEnds.clear();
+    LineSplitter splitter(ini.IniLineEnds);
     for (;;) {
         const std::size_t before = text.size();
         text.resize(before + ChunkSize);
@@ -103,7 +101,7 @@ std::int16_t readIniLines(InputFile& file, IniState& ini)
         splitter.split(text, before);
     }
     splitter.finish(text.size());
-    return static_cast<std::int16_t>(ini.IniLines.size());
+    return static_cast<std::int16_t>(ini.IniLineEnds.size());
 }
 
 } // namespace quorant

@@ -7,7 +7,8 @@
 
 namespace quorant {
 
-// Reads the whole file into ini.IniText and splits it into ini.IniLines.
+// Reads the whole file into ini.IniText and notes in ini.IniLineEnds where
+// each line ends.
 // A line ends at CR, CR LF or LF; a final terminator adds no empty line.
 // Returns the number of lines; IniLineCount is left to the caller.
 // Throws Failure 9 (subscript out of range) at the start of line 5001, and

@@ -7,12 +7,6 @@
 
 namespace quorant {
 
-// Where one line lies in IniState::IniText; its terminator is not part of it.
-struct IniLine {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
-
 // What the INI reader holds while the component is loaded: the lines of the
 // file read last, how many of them are valid, whether the reader is open and
 // the name of the file.
@@ -23,8 +17,10 @@ struct IniLine {
 struct IniState {
     static constexpr std::size_t Capacity = 5000;
 
-    std::string IniText;           // the bytes of the file read last, terminators included
-    std::vector<IniLine> IniLines; // line n of the file in place n - 1; at most Capacity
+    std::string IniText; // the bytes of the file read last, terminators included
+    // Where line n ends in IniText (before its terminator), in place n - 1;
+    // at most Capacity lines.
+    std::vector<std::size_t> IniLineEnds;
     std::int16_t IniLineCount = 0; // lookups see only the first IniLineCount lines
     bool IniOpen = false;
     std::wstring IniFileName;

@@ -1,0 +1,79 @@
+// The floor: reading the file through the same adapter and splitting it
+// into lines at CR, CR LF and LF, nothing else.
+#include "footer_benchmark.h"
+
+#include "host/text.h"
+#include "platform/posix/posix_file_system.h"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace quorant::bench {
+namespace {
+
+const char* find(const char* from, const char* end, char wanted)
+{
+    const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
+    return found ? static_cast<const char*>(found) : end;
+}
+
+// The buffers stay from one read to the next, as the reader's do.
+struct SplitFile {
+    std::string bytes;
+    std::vector<std::string_view> lines;
+};
+
+void readLines(FileSystem& files, const std::wstring& fileName, SplitFile& split)
+{
+    constexpr std::size_t ChunkSize = 64 * 1024;
+    const std::unique_ptr<InputFile> file = files.openForReading(fileName);
+    split.bytes.clear();
+    for (;;) {
+        const std::size_t before = split.bytes.size();
+        split.bytes.resize(before + ChunkSize);
+        const std::size_t got = file->read(std::span<char>(split.bytes.data() + before, ChunkSize));
+        split.bytes.resize(before + got);
+        if (got == 0)
+            break;
+    }
+    split.lines.clear();
+    const char* position = split.bytes.data();
+    const char* const end = position + split.bytes.size();
+    const char* nextCr = find(position, end, '\r');
+    const char* nextLf = find(position, end, '\n');
+    while (position != end) {
+        if (nextCr < position)
+            nextCr = find(position, end, '\r');
+        if (nextLf < position)
+            nextLf = find(position, end, '\n');
+        const char* const terminator = std::min(nextCr, nextLf);
+        split.lines.emplace_back(position, static_cast<std::size_t>(terminator - position));
+        position = terminator;
+        if (position != end)
+            position += *position == '\r' && position + 1 != end && position[1] == '\n' ? 2 : 1;
+    }
+}
+
+void Floor(benchmark::State& state)
+{
+    const int lineCount = static_cast<int>(state.range(0));
+    posix::PosixFileSystem files{posix::DriveMap{}};
+    const std::wstring fileName = fromUtf8(benchIniFile(lineCount).string());
+    SplitFile split;
+    readLines(files, fileName, split);
+    if (split.lines.size() != static_cast<std::size_t>(lineCount)) {
+        state.SkipWithError("the floor splits the file wrongly");
+        return;
+    }
+    for (auto _ : state) {
+        readLines(files, fileName, split);
+        benchmark::DoNotOptimize(split.lines.data());
+    }
+}
+
+} // namespace
+
+QUORANT_INI_BENCHMARK(Floor);
+
+} // namespace quorant::bench
