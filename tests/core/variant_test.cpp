@@ -24,15 +24,21 @@ template <typename T, typename Convert> Outcome<T> convert(const Variant& v, Con
     }
 }
 
-struct Int16Case {
+template <typename T> struct Case {
     const char* what;
     Variant value;
-    Outcome<std::int16_t> expected;
+    Outcome<T> expected;
 };
+
+template <typename T, std::size_t N, typename Convert> void expectAll(const Case<T> (&cases)[N], Convert c)
+{
+    for (const auto& each : cases)
+        EXPECT_EQ(convert<T>(each.value, c), each.expected) << each.what;
+}
 
 TEST(VariantTest, ToInt16FollowsThePlatformConversion)
 {
-    const Int16Case cases[] = {
+    const Case<std::int16_t> cases[] = {
         {"empty gives 0", Variant(), std::int16_t{0}},
         {"null fails", Variant::null(), 94},
         {"i2 as is", Variant::i2(-7), std::int16_t{-7}},
@@ -57,19 +63,12 @@ TEST(VariantTest, ToInt16FollowsThePlatformConversion)
         {"byte", Variant::byte(200), std::int16_t{200}},
         {"not a number", Variant::r8(std::nan("")), 6},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(convert<std::int16_t>(c.value, [](const Variant& v) { return v.toInt16(); }), c.expected) << c.what;
+    expectAll(cases, [](const Variant& v) { return v.toInt16(); });
 }
-
-struct StringCase {
-    const char* what;
-    Variant value;
-    Outcome<std::wstring> expected;
-};
 
 TEST(VariantTest, ToStringGivesDecimalTextAndFailsOnNull)
 {
-    const StringCase cases[] = {
+    const Case<std::wstring> cases[] = {
         {"empty gives empty text", Variant(), std::wstring()},
         {"null fails", Variant::null(), 94},
         {"i2", Variant::i2(-12), std::wstring(L"-12")},
@@ -81,19 +80,12 @@ TEST(VariantTest, ToStringGivesDecimalTextAndFailsOnNull)
         {"string as is", Variant::string(L"PX-400 Ä"), std::wstring(L"PX-400 Ä")},
         {"byte", Variant::byte(7), std::wstring(L"7")},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(convert<std::wstring>(c.value, [](const Variant& v) { return v.toString(); }), c.expected) << c.what;
+    expectAll(cases, [](const Variant& v) { return v.toString(); });
 }
-
-struct BoolCase {
-    const char* what;
-    Variant value;
-    Outcome<bool> expected;
-};
 
 TEST(VariantTest, ToBoolIsTrueForNonZeroNumbersAndTheWordTrue)
 {
-    const BoolCase cases[] = {
+    const Case<bool> cases[] = {
         {"empty is false", Variant(), false},
         {"null fails", Variant::null(), 94},
         {"one", Variant::i4(1), true},
@@ -104,8 +96,7 @@ TEST(VariantTest, ToBoolIsTrueForNonZeroNumbersAndTheWordTrue)
         {"numeric text", Variant::string(L"0"), false},
         {"other text fails", Variant::string(L"yes"), 13},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(convert<bool>(c.value, [](const Variant& v) { return v.toBool(); }), c.expected) << c.what;
+    expectAll(cases, [](const Variant& v) { return v.toBool(); });
 }
 
 TEST(VariantTest, ToFloatKeepsThirtyTwoBitsAndFailsOutOfRange)
