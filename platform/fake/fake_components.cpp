@@ -57,7 +57,12 @@ void FakeErrorReporter::errMessage(double number, const std::wstring& descriptio
         throw Failure::automation(errors::UnspecifiedAutomationFailure);
 }
 
-void FakeErrorReporter::closeMe() { log_.add({"reporter.close", {}}); }
+void FakeErrorReporter::closeMe()
+{
+    log_.add({"reporter.close", {}}, world_.errorReporterCloseFails);
+    if (world_.errorReporterCloseFails)
+        throw Failure::automation(errors::UnspecifiedAutomationFailure);
+}
 
 void FakeProcessVariables::write(const std::wstring& name, const Variant& value)
 {

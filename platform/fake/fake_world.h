@@ -68,6 +68,8 @@ struct FakeWorld {
     float twipsPerPixelY = 15;
     bool errorReporterAvailable = true;
     bool errorReporterFails = false;
+    // Not a scenario key: only unit tests make "CloseMe" fail.
+    bool errorReporterCloseFails = false;
     BrowserScript browser;
     // Child name -> property and member names whose get or put fails.
     std::map<std::wstring, std::vector<std::wstring>> childFailures;

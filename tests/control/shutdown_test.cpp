@@ -1,0 +1,60 @@
+#include "control/quorant.h"
+#include "module_fixture.h"
+#include "platform/fake/fake_site.h"
+
+namespace quorant::testing {
+namespace {
+
+class ShutdownTest : public ModuleFixture {
+protected:
+    std::vector<std::string> callNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& r : log_.records())
+            names.push_back(r.call);
+        return names;
+    }
+
+    fake::FakeSite site_{world_, log_};
+};
+
+TEST_F(ShutdownTest, AFailingCloseMeIsReportedToTheSameComponentAndTheReleaseStillHappens)
+{
+    world_.processVariablesAvailable = false; // start-up reports
+    world_.errorReporterCloseFails = true;
+    ModuleState& state = load();
+    Quorant control(state, site_.site());
+    control.UserControl_Initialize();
+    const std::int16_t before = state.errors.ErrReportCount();
+    ASSERT_GT(before, 0);
+    log_.take();
+
+    control.UserControl_Terminate();
+
+    EXPECT_EQ(callNames(), (std::vector<std::string>{"reporter.close", "report", "reporter.release", "timer.enabled"}));
+    const auto report = calls("report").at(0);
+    EXPECT_EQ(field(report, "proc"), fake::TraceValue(std::string("UserControl_Terminate")));
+    EXPECT_EQ(field(report, "first"), fake::TraceValue(false));
+    EXPECT_EQ(state.errors.ErrReportCount(), before + 1);
+    EXPECT_FALSE(site_.timer.isEnabled());
+}
+
+TEST_F(ShutdownTest, ASecondInstanceEndingAfterTheFirstClosedTheComponentCallsNothingOnIt)
+{
+    world_.processVariablesAvailable = false;
+    ModuleState& state = load();
+    fake::FakeSite otherSite(world_, log_);
+    Quorant first(state, site_.site());
+    Quorant second(state, otherSite.site());
+    first.UserControl_Initialize();
+    second.UserControl_Initialize();
+    first.UserControl_Terminate();
+    log_.take();
+
+    second.UserControl_Terminate();
+
+    EXPECT_EQ(callNames(), std::vector<std::string>{"timer.enabled"});
+}
+
+} // namespace
+} // namespace quorant::testing
