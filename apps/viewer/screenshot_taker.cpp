@@ -42,6 +42,12 @@ void ScreenshotTaker::check()
         return;
     }
     const WebEngineBrowser* browser = control_.browser();
+    // The browser's own pages (a page that cannot be found, say) come as data.
+    if (loaded_ && browser->url().scheme() == QLatin1String("data")) {
+        fail(QStringLiteral("the start page %1 cannot be shown: %2")
+                 .arg(QString::fromStdWString(startPage), browser->locationName()));
+        return;
+    }
     const QString heading = control_.heading()->text();
     const bool shown = loaded_ && !browser->isBusy() && !control_.isBrowserTimerActive() &&
                        heading == browser->locationName() && heading != QString::fromWCharArray(Quorant::ProgressText);

@@ -1,22 +1,22 @@
-#include "platform/qt/footer_button.h"
+#include "platform/qt/footer_button_widget.h"
 
 #include <QPainter>
 
 namespace quorant {
 
-FooterButton::FooterButton(QWidget* parent) : QAbstractButton(parent)
+FooterButtonWidget::FooterButtonWidget(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
-void FooterButton::setPicture(const QPixmap& picture)
+void FooterButtonWidget::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     update();
 }
 
-void FooterButton::paintEvent(QPaintEvent*)
+void FooterButtonWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -7,11 +7,11 @@ namespace quorant {
 
 // One button of the footer: its picture as the button's face, its label
 // under it. A touch presses it like a click.
-class FooterButton : public QAbstractButton {
+class FooterButtonWidget : public QAbstractButton {
     Q_OBJECT
 
 public:
-    explicit FooterButton(QWidget* parent = nullptr);
+    explicit FooterButtonWidget(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }

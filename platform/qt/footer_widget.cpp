@@ -1,6 +1,6 @@
 #include "platform/qt/footer_widget.h"
 
-#include "platform/qt/footer_button.h"
+#include "platform/qt/footer_button_widget.h"
 #include "platform/qt/picture_file.h"
 
 #include <QLinearGradient>
@@ -12,17 +12,17 @@ FooterWidget::FooterWidget(const QString& picturesFolder, std::shared_ptr<const 
     : QWidget(parent), picturesFolder_(picturesFolder), texts_(std::move(texts))
 {
     for (int number = 1; number <= ButtonCount; ++number) {
-        auto* button = new FooterButton(this);
+        auto* button = new FooterButtonWidget(this);
         button->setObjectName(QStringLiteral("F%1").arg(number));
         button->hide();
-        connect(button, &FooterButton::clicked, this, [this, number] { emit buttonPressed(number); });
+        connect(button, &FooterButtonWidget::clicked, this, [this, number] { emit buttonPressed(number); });
         buttons_[static_cast<std::size_t>(number - 1)] = button;
     }
-    if (FooterButton* exit = button(ExitButton))
+    if (FooterButtonWidget* exit = button(ExitButton))
         exit->setText(label(QStringLiteral("exit")));
 }
 
-FooterButton* FooterWidget::button(int number) const
+FooterButtonWidget* FooterWidget::button(int number) const
 {
     if (number < 1 || number > ButtonCount)
         return nullptr;
@@ -31,7 +31,7 @@ FooterButton* FooterWidget::button(int number) const
 
 bool FooterWidget::setButtonTextIndex(int number, int textIndex)
 {
-    FooterButton* target = button(number);
+    FooterButtonWidget* target = button(number);
     if (!target)
         return false;
     target->setText(label(QString::number(textIndex)));
@@ -40,7 +40,7 @@ bool FooterWidget::setButtonTextIndex(int number, int textIndex)
 
 bool FooterWidget::setButtonPicture(int number, const QString& picture)
 {
-    FooterButton* target = button(number);
+    FooterButtonWidget* target = button(number);
     if (!target)
         return false;
     const QString file = pictureFile(picturesFolder_, picture);
@@ -51,7 +51,7 @@ bool FooterWidget::setButtonPicture(int number, const QString& picture)
 
 bool FooterWidget::setButtonActive(int number, bool active)
 {
-    FooterButton* target = button(number);
+    FooterButtonWidget* target = button(number);
     if (!target)
         return false;
     target->setVisible(active);

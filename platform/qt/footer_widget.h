@@ -9,7 +9,7 @@
 
 namespace quorant {
 
-class FooterButton;
+class FooterButtonWidget;
 
 // The maker's footer: buttons 1 to 10 in their places from the left and
 // the exit button 11 at the right edge. A button shows once it is switched
@@ -30,7 +30,7 @@ public:
     bool setButtonActive(int button, bool active);
 
     // nullptr outside 1 to 11.
-    FooterButton* button(int number) const;
+    FooterButtonWidget* button(int number) const;
 
 signals:
     void buttonPressed(int button);
@@ -45,7 +45,7 @@ private:
 
     QString picturesFolder_;
     std::shared_ptr<const TextTable> texts_;
-    std::array<FooterButton*, ButtonCount> buttons_{};
+    std::array<FooterButtonWidget*, ButtonCount> buttons_{};
 };
 
 } // namespace quorant

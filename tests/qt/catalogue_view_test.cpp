@@ -1,0 +1,150 @@
+#include "control/quorant.h"
+#include "platform/qt/footer_button_widget.h"
+#include "platform/qt/footer_widget.h"
+#include "platform/qt/heading_widget.h"
+#include "platform/qt/web_engine_browser.h"
+#include "tests/qt/view_fixture.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEngineSettings>
+
+namespace quorant::testing {
+namespace {
+
+const QString ProgressText = QString::fromWCharArray(Quorant::ProgressText);
+
+using CatalogueViewTest = ViewFixture;
+
+TEST_F(CatalogueViewTest, TheHeadingGoesFromTheProgressTextToTheStartPagesTitle)
+{
+    auto variables = machine(L"TM-1");
+    create(servicesFor(fixtureInstallation(), variables));
+    EXPECT_EQ(view_->heading()->text(), QStringLiteral("Test catalogue")) << "the text of @Quorant.0 until shown";
+    EXPECT_EQ(view_->control().members().StartPage, L"D:\\Documentation\\TM-1\\Start.html");
+    // The component's name comes from the file that holds its code.
+    EXPECT_EQ(variables->value(L"Ch-1.intern<.ocxname>"), Variant::string(L"Quorant"));
+
+    view_->show();
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page One"))) << headings_.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !view_->isBrowserTimerActive(); }));
+    EXPECT_EQ(headings_.first(), ProgressText);
+    EXPECT_EQ(headings_.last(), QStringLiteral("Page One"));
+    EXPECT_FALSE(view_->browser()->isBusy());
+    EXPECT_EQ(errorLog(), "") << "nothing went wrong";
+}
+
+TEST_F(CatalogueViewTest, FooterButtonsFiveAndSixMoveThroughTheHistory)
+{
+    open(servicesFor(fixtureInstallation(), machine(L"TM-1")));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page One")));
+    const qsizetype progressShown = headings_.count(ProgressText);
+    clickFooterButton(5);
+    QTest::qWait(300);
+    EXPECT_EQ(view_->heading()->text(), QStringLiteral("Page One")) << "no earlier page: nothing happens";
+
+    // The operator's click on the link at the top of the page; a link
+    // followed by a script without one would be passed over by going back.
+    QTest::mouseClick(view_->browser()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page Two")));
+    clickFooterButton(5);
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page One")));
+    clickFooterButton(6);
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page Two")));
+    clickFooterButton(6);
+    QTest::qWait(300);
+    EXPECT_EQ(view_->heading()->text(), QStringLiteral("Page Two")) << "no later page: nothing happens";
+    EXPECT_EQ(headings_.count(ProgressText), progressShown) << "only the show's navigation shows the progress text";
+    EXPECT_EQ(errorLog(), "") << "refused commands are not reported";
+}
+
+// A page whose picture comes from a server that never answers keeps
+// loading until it is stopped.
+TEST_F(CatalogueViewTest, FooterButtonSevenStopsTheStartPagesLoad)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] { held << silent.nextPendingConnection(); });
+    scratch_.write("install/drives/D/Documentation/SLOW/Start.html",
+                   "<!DOCTYPE html><html><head><title>Slow Page</title></head><body><h1>Slow</h1>"
+                   "<img src=\"http://127.0.0.1:" +
+                       std::to_string(silent.serverPort()) + "/picture.png\"></body></html>");
+    std::filesystem::copy(fixtureInstallation().toStdString() + "/panel", scratch_.path() / "install/panel",
+                          std::filesystem::copy_options::recursive);
+
+    create(servicesFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"SLOW")));
+    view_->browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    view_->show();
+    ASSERT_TRUE(waitUntil([&] { return !held.isEmpty(); })) << "the picture is asked for";
+    QTest::qWait(200);
+    ASSERT_TRUE(view_->browser()->isBusy());
+    ASSERT_TRUE(view_->isBrowserTimerActive());
+    EXPECT_EQ(view_->heading()->text(), ProgressText);
+
+    clickFooterButton(7);
+    EXPECT_FALSE(view_->isBrowserTimerActive());
+    EXPECT_FALSE(view_->browser()->isBusy());
+    EXPECT_EQ(view_->heading()->text(), QStringLiteral("Slow Page"));
+    QTest::qWait(300);
+    EXPECT_EQ(view_->heading()->text(), QStringLiteral("Slow Page")) << "the progress text does not come back";
+}
+
+TEST_F(CatalogueViewTest, AMissingStartPageLeavesAnErrorPageAndAReport)
+{
+    open(servicesFor(fixtureInstallation(), machine(L"NO-SUCH-MACHINE")));
+    EXPECT_EQ(view_->control().members().StartPage, L"");
+    ASSERT_TRUE(waitForHeading(QStringLiteral("No catalogue page")));
+    const std::string log = errorLog();
+    EXPECT_NE(log.find("procedure=\"UserControl_Show\""), std::string::npos) << log;
+    EXPECT_NE(log.find("Navigate: the address is empty"), std::string::npos) << log;
+    EXPECT_NE(log.find("first-call=true"), std::string::npos) << log;
+}
+
+TEST_F(CatalogueViewTest, AStartPageGoneBeforeTheShowLeavesTheBrowsersErrorPage)
+{
+    scratch_.write("install/drives/D/Documentation/GONE/Start.html", "<title>Gone</title>");
+    std::filesystem::copy(fixtureInstallation().toStdString() + "/panel", scratch_.path() / "install/panel",
+                          std::filesystem::copy_options::recursive);
+    create(servicesFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"GONE")));
+    std::filesystem::remove(scratch_.path() / "install/drives/D/Documentation/GONE/Start.html");
+    QSignalSpy loads(view_->browser(), &QWebEngineView::loadFinished);
+    view_->show();
+    ASSERT_TRUE(waitUntil([&] { return !loads.isEmpty(); }));
+    EXPECT_FALSE(loads.first().first().toBool());
+    EXPECT_TRUE(waitForHeading(QStringLiteral("Start.html"))) << "the name of the page that could not be shown";
+}
+
+TEST_F(CatalogueViewTest, TheExitButtonIsThePanelsToActOn)
+{
+    open(servicesFor(fixtureInstallation(), machine(L"TM-1")));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page One")));
+    QSignalSpy pressed(view_.get(), &QuorantWidget::footerButtonPressed);
+    clickFooterButton(FooterWidget::ExitButton);
+    clickFooterButton(8);
+    ASSERT_EQ(pressed.size(), 2);
+    EXPECT_EQ(pressed.at(0).first().toInt(), 11);
+    EXPECT_EQ(pressed.at(1).first().toInt(), 8);
+    EXPECT_TRUE(view_->isVisible());
+}
+
+TEST_F(CatalogueViewTest, ATouchPressesAFooterButton)
+{
+    // At 800 x 600 the footer lies on the offscreen screen (800 x 800),
+    // where touch points find their window.
+    open(servicesFor(fixtureInstallation(), machine(L"TM-1", 800)));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page One")));
+    QSignalSpy pressed(view_->footer(), &FooterWidget::buttonPressed);
+    QPointingDevice* screen = QTest::createTouchDevice();
+    FooterButtonWidget* button = view_->footer()->button(8);
+    const QPoint centre = button->rect().center();
+    QTest::touchEvent(button, screen).press(0, centre, button);
+    QTest::touchEvent(button, screen).release(0, centre, button);
+    ASSERT_TRUE(waitUntil([&] { return !pressed.isEmpty(); }, 2000));
+    EXPECT_EQ(pressed.first().first().toInt(), 8);
+}
+
+} // namespace
+} // namespace quorant::testing

@@ -1,0 +1,70 @@
+#include "control/quorant.h"
+#include "host/standin/variables_file.h"
+#include "platform/qt/footer_button_widget.h"
+#include "platform/qt/footer_widget.h"
+#include "platform/qt/heading_widget.h"
+#include "platform/qt/web_engine_browser.h"
+#include "tests/qt/view_fixture.h"
+
+namespace quorant::testing {
+namespace {
+
+using DemoInstallationTest = ViewFixture;
+
+std::shared_ptr<ProcessVariableStore> demoVariables(const char* file)
+{
+    const std::string path = QUORANT_DEMO_DIR "/panel/variables/" + std::string(file);
+    return std::make_shared<ProcessVariableStore>(readVariablesFile(path));
+}
+
+// Both machines of the demo use the four browser buttons, whose labels
+// and pictures the panel's text table and pictures folder give.
+TEST_F(DemoInstallationTest, TheIniFileAndTheVariablesGiveTheBrowserButtonsAndExit)
+{
+    const struct {
+        const char* variables;
+        std::wstring startPage;
+    } machines[] = {
+        {"machine1.json", L"D:\\Documentation\\PX-400\\Vorda_Data\\html\\StartETK.html"},
+        {"machine2.json", L"D:\\Documentation\\RT-250\\Start.html"},
+    };
+    const QStringList labels{QStringLiteral("Back"), QStringLiteral("Forward"), QStringLiteral("Stop"),
+                             QStringLiteral("Refresh")};
+    for (const auto& m : machines) {
+        SCOPED_TRACE(m.variables);
+        open(servicesFor(demoInstallation(), demoVariables(m.variables)));
+        EXPECT_EQ(view_->control().members().StartPage, m.startPage);
+        const FooterWidget& footer = *view_->footer();
+        for (int number = 1; number <= 10; ++number) {
+            const bool browserButton = number >= 5 && number <= 8;
+            EXPECT_EQ(footer.button(number)->isVisible(), browserButton) << "button " << number;
+            if (browserButton) {
+                EXPECT_EQ(footer.button(number)->text(), labels.at(number - 5));
+                EXPECT_EQ(footer.button(number)->picture().size(), QSize(96, 96)) << "button " << number;
+            }
+        }
+        EXPECT_TRUE(footer.button(FooterWidget::ExitButton)->isVisible());
+        EXPECT_EQ(footer.button(FooterWidget::ExitButton)->text(), QStringLiteral("Exit"));
+        EXPECT_EQ(footer.button(FooterWidget::ExitButton)->picture().size(), QSize(96, 96));
+        ASSERT_TRUE(waitUntil([&] {
+            return !view_->isBrowserTimerActive() && !view_->browser()->isBusy() &&
+                   view_->heading()->text() == view_->browser()->locationName();
+        }));
+        EXPECT_TRUE(view_->heading()->text().contains(QStringLiteral("Spare parts catalogue")))
+            << view_->heading()->text().toStdString();
+        view_.reset();
+    }
+    EXPECT_EQ(errorLog(), "");
+}
+
+TEST_F(DemoInstallationTest, TheExitPictureFollowsTheResolution)
+{
+    auto variables = demoVariables("machine1.json");
+    variables->set(L"parameter<.aufloesung>", Variant::i4(1024));
+    open(servicesFor(demoInstallation(), variables));
+    EXPECT_EQ(view_->size(), QSize(1024, 768));
+    EXPECT_EQ(view_->footer()->button(FooterWidget::ExitButton)->picture().size(), QSize(72, 72));
+}
+
+} // namespace
+} // namespace quorant::testing

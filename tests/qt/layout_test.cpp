@@ -1,0 +1,48 @@
+#include "platform/qt/footer_widget.h"
+#include "platform/qt/header_widget.h"
+#include "platform/qt/heading_widget.h"
+#include "platform/qt/web_engine_browser.h"
+#include "tests/qt/view_fixture.h"
+
+#include <QTest>
+
+namespace quorant::testing {
+namespace {
+
+using LayoutTest = ViewFixture;
+
+// At 96 dots per inch (15 twips per pixel), the offscreen screen's.
+TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
+{
+    const struct {
+        int resolution;
+        QSize control;
+        QRect header, heading, browser, footer;
+        int headingPoints;
+    } cases[] = {
+        {1280, {1280, 1024}, {0, 0, 1280, 104}, {0, 104, 1280, 45}, {0, 149, 1280, 764}, {0, 916, 1280, 108}, 26},
+        {1024, {1024, 768}, {0, 0, 1024, 78}, {0, 78, 1024, 34}, {0, 112, 1024, 573}, {0, 687, 1024, 81}, 19},
+        {800, {800, 600}, {0, 0, 800, 61}, {0, 60, 800, 26}, {0, 87, 800, 448}, {0, 537, 800, 63}, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resolution);
+        open(servicesFor(fixtureInstallation(), machine(L"TM-1", c.resolution)));
+        EXPECT_EQ(view_->size(), c.control);
+        EXPECT_EQ(view_->header()->geometry(), c.header);
+        EXPECT_EQ(view_->heading()->geometry(), c.heading);
+        EXPECT_EQ(view_->browser()->geometry(), c.browser);
+        EXPECT_EQ(view_->footer()->geometry(), c.footer);
+        EXPECT_EQ(view_->heading()->fontClass(), QStringLiteral("LSU%1").arg(c.headingPoints));
+        EXPECT_EQ(view_->heading()->font().pointSize(), c.headingPoints);
+        EXPECT_TRUE(view_->heading()->font().bold());
+
+        // The control keeps its size, whatever the container asks for.
+        view_->resize(640, 480);
+        QTest::qWait(10);
+        EXPECT_EQ(view_->size(), c.control);
+        view_.reset();
+    }
+}
+
+} // namespace
+} // namespace quorant::testing

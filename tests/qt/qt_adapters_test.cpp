@@ -1,0 +1,161 @@
+#include "host/failure.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/qt/address_url.h"
+#include "platform/qt/browser_adapter.h"
+#include "platform/qt/child_extents.h"
+#include "platform/qt/footer_adapter.h"
+#include "platform/qt/footer_widget.h"
+#include "platform/qt/heading_adapter.h"
+#include "platform/qt/heading_widget.h"
+#include "platform/qt/picture_file.h"
+#include "platform/qt/web_engine_browser.h"
+#include "platform/screen_metrics.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quorant {
+namespace {
+
+// A screen of 120 dots per inch.
+class TwelveTwipsScreen final : public ScreenMetrics {
+public:
+    float twipsPerPixelX() const override { return 12; }
+    float twipsPerPixelY() const override { return 12; }
+};
+
+std::int32_t failureOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const Failure& failure) {
+        return failure.number();
+    }
+    return 0;
+}
+
+TEST(ChildExtentsTest, KeepsTheTwipsAndPlacesWholePixels)
+{
+    QWidget widget;
+    TwelveTwipsScreen screen;
+    ChildExtents extents(widget, screen, {120, 240, 1200, 600});
+    EXPECT_EQ(widget.geometry(), QRect(10, 20, 100, 50));
+
+    extents.put(property::Top, Variant::r4(1676.25f));
+    EXPECT_EQ(extents.get(property::Top), Variant::r4(1676.25f)) << "read back as put";
+    EXPECT_EQ(widget.y(), 140) << "1676.25 / 12 = 139.7";
+    extents.put(property::Height, Variant::string(L"-30"));
+    EXPECT_EQ(widget.height(), 0);
+    EXPECT_EQ(failureOf([&] { extents.put(property::Width, Variant::string(L"wide")); }), errors::TypeMismatch);
+    EXPECT_EQ(failureOf([&] { extents.get(property::FontSize); }), errors::MemberNotSupported);
+}
+
+TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)
+{
+    HeadingWidget widget(QStringLiteral("key text"));
+    TwelveTwipsScreen screen;
+    HeadingAdapter heading(widget, screen);
+    EXPECT_EQ(heading.className(), L"VWSIndex");
+    EXPECT_EQ(heading.getProperty(property::FontSize), Variant::r8(26.25));
+    EXPECT_EQ(widget.geometry(), QRect(0, 130, 1600, 57)) << "design-time 0, 1560, 19200, 680 twips";
+
+    heading.putProperty(property::FontClass, Variant::string(L"LSU12"));
+    EXPECT_EQ(heading.getProperty(property::FontClass), Variant::string(L"LSU12"));
+    EXPECT_EQ(widget.font().pointSize(), 12);
+    EXPECT_TRUE(widget.font().bold());
+    heading.putProperty(property::FontClass, Variant::string(L"Title"));
+    EXPECT_EQ(widget.font().pointSize(), 12) << "an unknown class changes nothing";
+
+    for (std::int16_t alignment = 0; alignment <= 5; ++alignment) {
+        heading.putProperty(property::Alignment, Variant::i2(alignment));
+        EXPECT_EQ(heading.getProperty(property::Alignment), Variant::i2(alignment));
+    }
+    EXPECT_EQ(failureOf([&] { heading.putProperty(property::Alignment, Variant::i2(6)); }),
+              errors::InvalidProcedureCall);
+    EXPECT_EQ(failureOf([&] { heading.putProperty(property::FontSize, Variant::i2(0)); }),
+              errors::InvalidProcedureCall);
+    EXPECT_EQ(failureOf([&] { heading.getProperty(L"Caption"); }), errors::MemberNotSupported);
+
+    heading.setHeadingText(L"PX-400 · Index");
+    EXPECT_EQ(widget.text(), QStringLiteral("PX-400 · Index"));
+}
+
+TEST(FooterAdapterTest, ButtonsOneToElevenOnly)
+{
+    FooterWidget widget(QString(), nullptr);
+    TwelveTwipsScreen screen;
+    FooterAdapter footer(widget, screen);
+    EXPECT_EQ(footer.className(), L"Fußzeile");
+    EXPECT_EQ(footer.getProperty(property::Top), Variant::r4(13740));
+    for (const std::uint8_t button : {std::uint8_t{0}, std::uint8_t{12}}) {
+        EXPECT_EQ(failureOf([&] { footer.putButtonTextIndex(button, 1101); }), errors::SubscriptOutOfRange);
+        EXPECT_EQ(failureOf([&] { footer.putButtonPicture(button, L"Footer\\F_Back.gif"); }),
+                  errors::SubscriptOutOfRange);
+        EXPECT_EQ(failureOf([&] { footer.putButtonActive(button, true); }), errors::SubscriptOutOfRange);
+    }
+    EXPECT_EQ(failureOf([&] { footer.getProperty(property::FontSize); }), errors::MemberNotSupported);
+    EXPECT_EQ(failureOf([&] { footer.putButtonActive(11, true); }), 0);
+}
+
+TEST(BrowserAdapterTest, RefusesWhatItCannotDo)
+{
+    WebEngineBrowser view;
+    TwelveTwipsScreen screen;
+    posix::PosixFileSystem files{posix::DriveMap()};
+    BrowserAdapter browser(view, screen, files);
+    EXPECT_EQ(browser.className(), L"WebBrowser");
+    EXPECT_EQ(browser.getProperty(property::Left), Variant::r4(135));
+    EXPECT_EQ(failureOf([&] { browser.getProperty(property::FontSize); }), errors::MemberNotSupported);
+    EXPECT_NE(failureOf([&] { browser.goBack(); }), 0) << "no earlier page";
+    EXPECT_NE(failureOf([&] { browser.goForward(); }), 0) << "no later page";
+    EXPECT_NE(failureOf([&] { browser.navigate(L""); }), 0);
+    EXPECT_TRUE(browser.busy()) << "it shows its page that says why";
+    EXPECT_EQ(browser.locationName(), L"") << "nothing has been shown yet";
+}
+
+TEST(AddressUrlTest, PathsBecomeFileUrlsAndUrlsStay)
+{
+    posix::DriveMap drives;
+    drives.map(L'D', "/srv/d");
+    const posix::PosixFileSystem files(drives);
+    const struct {
+        std::wstring address;
+        std::optional<QUrl> url;
+    } cases[] = {
+        {L"D:\\Documentation\\PX-400\\Start.html",
+         QUrl(QStringLiteral("file:///srv/d/Documentation/PX-400/Start.html"))},
+        {L"d:\\Doku\\Über uns.html", QUrl::fromLocalFile(QStringLiteral("/srv/d/Doku/Über uns.html"))},
+        {L"/srv/other/page.html", QUrl(QStringLiteral("file:///srv/other/page.html"))},
+        {L"http://panel.local/catalogue/", QUrl(QStringLiteral("http://panel.local/catalogue/"))},
+        {L"file:///srv/d/x.html", QUrl(QStringLiteral("file:///srv/d/x.html"))},
+        {L"about:blank", QUrl(QStringLiteral("about:blank"))},
+        {L"E:\\Documentation\\Start.html", std::nullopt},
+        {L"\\\\server\\share\\Start.html", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(urlForAddress(c.address, files), c.url) << QString::fromStdWString(c.address).toStdString();
+}
+
+TEST(PictureFileTest, NamesStayInsideThePicturesFolder)
+{
+    const struct {
+        QString name;
+        QString file;
+    } cases[] = {
+        {QStringLiteral("Footer\\F_Back.gif"), QStringLiteral("/srv/pictures/Footer/F_Back.gif")},
+        {QStringLiteral("Standard/F_Exit_1280.gif"), QStringLiteral("/srv/pictures/Standard/F_Exit_1280.gif")},
+        {QStringLiteral("Footer\\..\\F_Back.gif"), QStringLiteral("/srv/pictures/F_Back.gif")},
+        {QStringLiteral("..\\secret.gif"), QString()},
+        {QStringLiteral("\\etc\\F_Back.gif"), QString()},
+        {QStringLiteral("C:\\F_Back.gif"), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pictureFile(QStringLiteral("/srv/pictures/"), c.name), c.file) << c.name.toStdString();
+}
+
+} // namespace
+} // namespace quorant

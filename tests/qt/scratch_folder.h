@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace quorant::testing {
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const noexcept { return path_; }
+    // Writes the file, creating its folders.
+    std::filesystem::path write(const std::filesystem::path& relative, const std::string& content) const;
+    std::filesystem::path folder(const std::filesystem::path& relative) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readWhole(const std::filesystem::path& file);
+
+} // namespace quorant::testing

@@ -1,0 +1,69 @@
+#include "tests/qt/view_fixture.h"
+
+#include "platform/qt/footer_button_widget.h"
+#include "platform/qt/footer_widget.h"
+#include "platform/qt/heading_widget.h"
+
+#include <QTest>
+
+namespace quorant::testing {
+
+QString ViewFixture::fixtureInstallation() { return QStringLiteral(QUORANT_TEST_FIXTURES "/install"); }
+
+QString ViewFixture::demoInstallation() { return QStringLiteral(QUORANT_DEMO_DIR); }
+
+std::shared_ptr<ProcessVariableStore> ViewFixture::machine(const std::wstring& designation, int resolution)
+{
+    auto store = std::make_shared<ProcessVariableStore>();
+    store->set(L"parameter<.aufloesung>", Variant::i4(resolution));
+    store->set(L"Ch-1.intern_v<.i1_01>", Variant::i4(1));
+    store->set(L"parameter<.maschinenanzahl>", Variant::i4(1));
+    store->set(L"parameter<.maschinenbez_1>", Variant::string(designation));
+    store->set(L"Ch-1.param_client<.arabisch>", Variant::i4(0));
+    return store;
+}
+
+QuorantServices ViewFixture::servicesFor(const QString& installation,
+                                         std::shared_ptr<ProcessVariableStore> variables) const
+{
+    QuorantServices services;
+    services.processVariables = std::move(variables);
+    services.projectDirectory = installation + QStringLiteral("/panel");
+    services.drives[QLatin1Char('D')] = installation + QStringLiteral("/drives/D");
+    services.errorLogFile = QString::fromStdString((scratch_.path() / "errors.log").string());
+    return services;
+}
+
+void ViewFixture::create(const QuorantServices& services)
+{
+    view_ = std::make_unique<QuorantWidget>(services);
+    QObject::connect(view_->heading(), &HeadingWidget::textChanged, [this](const QString& text) { headings_ << text; });
+}
+
+void ViewFixture::open(const QuorantServices& services)
+{
+    create(services);
+    view_->show();
+}
+
+bool ViewFixture::waitUntil(const std::function<bool()>& condition, int milliseconds)
+{
+    return QTest::qWaitFor(condition, milliseconds);
+}
+
+bool ViewFixture::waitForHeading(const QString& text)
+{
+    return waitUntil([&] { return view_->heading()->text() == text; });
+}
+
+void ViewFixture::clickFooterButton(int number)
+{
+    FooterButtonWidget* button = view_->footer()->button(number);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << "footer button " << number << " is not shown";
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+std::string ViewFixture::errorLog() const { return readWhole(scratch_.path() / "errors.log"); }
+
+} // namespace quorant::testing
