@@ -21,7 +21,7 @@ public:
 template <typename Integer> Integer integerIn(const json& value, const std::string& path, const char* type)
 {
     if (!value.is_number_integer())
-        throw Fault(path, std::string("a ") + type + " needs an integer");
+        throw Fault(path, std::string(type) + " takes an integer");
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
         if (v > static_cast<std::uint64_t>(std::numeric_limits<Integer>::max()))
@@ -60,7 +60,7 @@ Variant typedValue(const json& form, const std::string& path)
         return Variant::i4(integerIn<std::int32_t>(value, valuePath, "i4"));
     if (type == "r4" || type == "r8") {
         if (!value.is_number())
-            throw Fault(valuePath, "a " + type + " needs a number");
+            throw Fault(valuePath, type + " takes a number");
         const double number = value.get<double>();
         if (type == "r8")
             return Variant::r8(number);
@@ -70,12 +70,12 @@ Variant typedValue(const json& form, const std::string& path)
     }
     if (type == "bool") {
         if (!value.is_boolean())
-            throw Fault(valuePath, "a bool needs true or false");
+            throw Fault(valuePath, "bool takes true or false");
         return Variant::boolean(value.get<bool>());
     }
     if (type == "string") {
         if (!value.is_string())
-            throw Fault(valuePath, "a string needs a JSON string");
+            throw Fault(valuePath, "string takes a JSON string");
         return Variant::string(fromUtf8(value.get<std::string>()));
     }
     throw Fault(path + ".type", "unknown type \"" + type + "\"");

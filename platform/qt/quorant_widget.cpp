@@ -99,6 +99,8 @@ QuorantWidget::~QuorantWidget()
     parts_->control.UserControl_Terminate();
     // No event may reach the control once it has ended.
     parts_->browserTimer.qtTimer().disconnect(this);
+    parts_->browser->disconnect(this);
+    parts_->footer->disconnect(this);
     delete parts_->browser;
     delete parts_->footer;
     delete parts_->heading;
