@@ -5,10 +5,14 @@
 #include "platform/qt/web_engine_browser.h"
 #include "tests/qt/view_fixture.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineSettings>
 
 namespace quorant::testing {
@@ -144,6 +148,42 @@ TEST_F(CatalogueViewTest, ATouchPressesAFooterButton)
     QTest::touchEvent(button, screen).release(0, centre, button);
     ASSERT_TRUE(waitUntil([&] { return !pressed.isEmpty(); }, 2000));
     EXPECT_EQ(pressed.first().first().toInt(), 8);
+}
+
+// Machine 2 uses button 9, which the section Footer does not name.
+TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
+{
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::Information;
+        Qt::WindowModality modality = Qt::NonModal;
+        QMessageBox::StandardButtons buttons;
+    };
+    QList<Seen> seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << Seen{box->windowTitle(), box->text(), box->icon(), box->windowModality(), box->standardButtons()};
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(20);
+    auto variables = machine(L"TM-1");
+    variables->set(L"Ch-1.intern_v<.i1_01>", Variant::i4(2));
+    variables->set(L"parameter<.maschinenbez_2>", Variant::string(L"TM-1"));
+    open(servicesFor(fixtureInstallation(), variables));
+
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].title, QStringLiteral("Quorant"));
+    EXPECT_EQ(seen[0].text,
+              QStringLiteral("Section [Footer] or Entry 'F9' in file '%1/panel/Quorant/Quorant.ini' not found")
+                  .arg(fixtureInstallation()));
+    EXPECT_EQ(seen[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen[0].modality, Qt::ApplicationModal);
+    EXPECT_EQ(seen[0].buttons, QMessageBox::Ok);
+    EXPECT_TRUE(view_->footer()->button(5)->isVisible());
+    EXPECT_FALSE(view_->footer()->button(9)->isVisible());
+    EXPECT_TRUE(waitForHeading(QStringLiteral("Page One"))) << "the show goes on after the box";
 }
 
 } // namespace
