@@ -37,7 +37,8 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
     addOptions(parser);
-    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     if (!parser.parse(arguments))
         return mistake(parser.errorText());
