@@ -74,12 +74,13 @@ void FakeBrowser::call(TraceRecord record, std::wstring_view member)
 }
 
 template <typename T>
-const T& FakeBrowser::next(const std::vector<T>& values, std::uint64_t revision, ListCursor& cursor)
+T FakeBrowser::next(const std::vector<T>& values, std::uint64_t revision, ListCursor& cursor)
 {
     if (cursor.revision != revision)
         cursor = ListCursor{revision, 0};
-    // The last value repeats.
-    const T& value = values[std::min(cursor.reads, values.size() - 1)];
+    // The last value repeats. Returned by value: an element of a
+    // vector<bool> is a proxy, and a reference to it would dangle.
+    T value = values[std::min(cursor.reads, values.size() - 1)];
     if (cursor.reads < values.size())
         ++cursor.reads;
     return value;

@@ -66,7 +66,7 @@ private:
         std::size_t reads = 0;
     };
     template <typename T>
-    static const T& next(const std::vector<T>& values, std::uint64_t revision, ListCursor& cursor);
+    static T next(const std::vector<T>& values, std::uint64_t revision, ListCursor& cursor);
 
     ListCursor busyReads_;
     ListCursor locationNameReads_;
