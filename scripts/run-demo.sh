@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# The main job: a full life of the control in the simulator, call by call.
+# The main job: the viewer on the bundled demo installation. Without a
+# display it renders offscreen and writes screenshots instead of a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
-build/apps/sim/quorant-sim apps/sim/samples/demo-life.json
+viewer=build/apps/viewer/quorant-viewer
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$viewer" "$@"
+fi
+
+mkdir -p build/screenshots
+"$viewer" --offscreen --screenshot build/screenshots/demo-1280x1024.png "$@"
+"$viewer" --offscreen --resolution 1024 --screenshot build/screenshots/demo-1024x768.png "$@"
+echo "Screenshots of the demo are in $(pwd)/build/screenshots/"
