@@ -74,8 +74,43 @@ Event readEvent(const Json& value, const JsonPath& at)
     return event;
 }
 
+// Copying and comparing a parsed value recurses once per level; a scenario
+// needs a handful. Deeper text is refused before it is parsed, so that no
+// input can exhaust the stack.
+constexpr int MaxNesting = 100;
+
+void checkNesting(std::string_view text)
+{
+    int depth = 0;
+    int line = 1;
+    std::size_t lineStart = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+            lineStart = i + 1;
+        } else if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxNesting)
+                throw JsonSyntaxError("invalid JSON at line " + std::to_string(line) + ", column " +
+                                      std::to_string(i - lineStart + 1) + ": nested deeper than " +
+                                      std::to_string(MaxNesting) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 Json parseJson(std::string_view text)
 {
+    checkNesting(text);
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
