@@ -1,0 +1,262 @@
+#include "control_life.h"
+
+#include "host/text.h"
+
+#include <algorithm>
+#include <set>
+
+namespace quorant::reliability {
+
+namespace {
+
+bool isReporting(const fake::TraceRecord& record)
+{
+    return record.call == "report" || record.call == "fallback" || record.call == "reporter.create" ||
+           record.call == "reporter.release";
+}
+
+bool failed(const fake::TraceRecord& record)
+{
+    return std::any_of(record.fields.begin(), record.fields.end(), [](const fake::TraceField& f) {
+        return f.key == "failed" && f.value == fake::TraceValue(true);
+    });
+}
+
+bool isReport(const fake::TraceRecord& record) { return record.call == "report" || record.call == "fallback"; }
+
+// Quorant: WHY; report: number N, description "D", source "S", procedure "P"
+Report parseFallback(const std::string& line)
+{
+    Report report;
+    report.toFallback = true;
+    const std::string numberMark = "; report: number ";
+    const std::string descriptionMark = ", description \"";
+    const std::string sourceMark = "\", source \"";
+    const std::string procedureMark = "\", procedure \"";
+    const auto number = line.find(numberMark);
+    const auto description = line.find(descriptionMark, number);
+    const auto source = line.rfind(sourceMark);
+    const auto procedure = line.rfind(procedureMark);
+    if (number == std::string::npos || description == std::string::npos || source == std::string::npos ||
+        procedure == std::string::npos || line.back() != '"') {
+        report.proc = "unreadable fallback line: " + line;
+        return report;
+    }
+    const auto numberBegin = number + numberMark.size();
+    report.number = std::stod(line.substr(numberBegin, description - numberBegin));
+    const auto descriptionBegin = description + descriptionMark.size();
+    report.description = line.substr(descriptionBegin, source - descriptionBegin);
+    const auto procBegin = procedure + procedureMark.size();
+    report.proc = line.substr(procBegin, line.size() - 1 - procBegin);
+    return report;
+}
+
+bool contains(const std::vector<fake::TraceRecord>& records, std::size_t from, const std::string& call)
+{
+    return std::any_of(records.begin() + static_cast<std::ptrdiff_t>(from), records.end(),
+                       [&](const fake::TraceRecord& r) { return r.call == call; });
+}
+
+} // namespace
+
+std::string textField(const fake::TraceRecord& record, const std::string& key)
+{
+    for (const auto& f : record.fields)
+        if (f.key == key)
+            if (const auto* text = std::get_if<std::string>(&f.value))
+                return *text;
+    return {};
+}
+
+ControlLife::ControlLife(fake::FakeWorld world, FileSystem* fileSystem)
+    : world_(std::move(world)), module_(world_, log_), fallback_(log_),
+      state_(std::make_unique<ModuleState>(
+          ModuleServices{module_.factory, module_.environment, fileSystem ? *fileSystem : module_.fileSystem,
+                         module_.messageBox, module_.screen, module_.moduleInfo, fallback_}))
+{
+}
+
+ControlLife::Instance& ControlLife::instance(int number)
+{
+    std::unique_ptr<Instance>& slot = instances_[number];
+    if (!slot)
+        slot = std::make_unique<Instance>(*state_, world_, log_);
+    return *slot;
+}
+
+Quorant& ControlLife::control(int number) { return instance(number).control; }
+fake::FakeSite& ControlLife::site(int number) { return instance(number).site; }
+
+void ControlLife::event(const std::string& name, int number)
+{
+    log_.add({"event", {{"event", name}, {"instance", std::int64_t{number}}}});
+}
+
+void ControlLife::initialize(int number)
+{
+    event("initialize", number);
+    control(number).UserControl_Initialize();
+}
+
+void ControlLife::show(int number)
+{
+    event("show", number);
+    control(number).UserControl_Show();
+}
+
+int ControlLife::ticks(int number, int maxTicks)
+{
+    int ticked = 0;
+    while (ticked < maxTicks && site(number).timer.isEnabled()) {
+        event("tick", number);
+        control(number).BrowserTimer_Timer();
+        ++ticked;
+    }
+    return ticked;
+}
+
+void ControlLife::downloadComplete(int number)
+{
+    event("download_complete", number);
+    control(number).WebBrowser_DownloadComplete();
+}
+
+void ControlLife::button(std::int16_t buttonNumber, int number)
+{
+    event("button", number);
+    control(number).Fusszeile_ButtonPressed(buttonNumber);
+}
+
+void ControlLife::terminate(int number)
+{
+    event("terminate", number);
+    control(number).UserControl_Terminate();
+}
+
+void ControlLife::fullLife(int number)
+{
+    initialize(number);
+    show(number);
+    ticks(number);
+    downloadComplete(number);
+    for (const int b : {5, 6, 7, 8, 11, 0, 12, -1})
+        button(static_cast<std::int16_t>(b), number);
+    show(number);
+    ticks(number);
+    terminate(number);
+}
+
+std::vector<fake::TraceRecord> ControlLife::calls(const std::string& call) const
+{
+    std::vector<fake::TraceRecord> found;
+    for (const auto& record : log_.records())
+        if (record.call == call)
+            found.push_back(record);
+    return found;
+}
+
+std::vector<Report> ControlLife::reports() const
+{
+    std::vector<Report> found;
+    const auto& records = log_.records();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const fake::TraceRecord& r = records[i];
+        if (r.call == "fallback") {
+            found.push_back(parseFallback(textField(r, "text")));
+        } else if (r.call == "report" && !failed(r)) {
+            Report report;
+            report.proc = textField(r, "proc");
+            report.description = textField(r, "description");
+            for (const auto& f : r.fields)
+                if (f.key == "number")
+                    report.number = std::get<double>(f.value);
+            found.push_back(report);
+        }
+        // A report the component refused is followed by its fallback line.
+    }
+    return found;
+}
+
+std::vector<std::string> ControlLife::unreportedFailures() const
+{
+    std::vector<std::string> faults;
+    const auto& records = log_.records();
+    std::string handler;
+    std::int64_t instanceNumber = 0;
+    std::set<std::int64_t> tickReportedSinceShow;
+    bool tickReported = false;
+    const auto endTick = [&] {
+        if (handler == "tick" && tickReported)
+            tickReportedSinceShow.insert(instanceNumber);
+    };
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const fake::TraceRecord& r = records[i];
+        const std::string where = "record " + std::to_string(i) + " (" + r.call + ") in " + handler;
+        if (r.call == "event") {
+            endTick();
+            handler = textField(r, "event");
+            instanceNumber = std::get<std::int64_t>(r.fields.at(1).value);
+            tickReported = false;
+            if (handler == "show")
+                tickReportedSinceShow.erase(instanceNumber);
+            continue;
+        }
+        const bool silent = handler == "button" || handler == "download_complete" ||
+                            (handler == "tick" && tickReportedSinceShow.count(instanceNumber) > 0);
+        if (isReport(r)) {
+            if (handler == "tick")
+                tickReported = true;
+            if (silent)
+                faults.push_back(where + ": a report from a handler that skips its failures silently");
+            continue;
+        }
+        if (isReporting(r) || !failed(r) || r.call == "file.open" || silent)
+            continue;
+        // The failed call's report follows at once; creating the
+        // component may come first, and a refused report call is followed
+        // by its fallback line.
+        std::size_t j = i + 1;
+        while (j < records.size() && records[j].call == "reporter.create")
+            ++j;
+        if (j < records.size() && records[j].call == "report" && failed(records[j]))
+            ++j;
+        if (j >= records.size() || !isReport(records[j]))
+            faults.push_back(where + ": failed and was not reported");
+    }
+    endTick();
+    return faults;
+}
+
+std::string ControlLife::checkStillWorking()
+{
+    int number = 1;
+    while (instances_.count(number) > 0)
+        ++number;
+    const auto& records = log_.records();
+
+    initialize(number);
+    std::size_t from = records.size();
+    show(number);
+    if (!contains(records, from, "browser.navigate"))
+        return "a show no longer sends the browser to the start page";
+    if (!contains(records, from, "footer.put"))
+        return "a show no longer sets up the footer";
+    from = records.size();
+    if (ticks(number) == 0 || !contains(records, from, "browser.busy"))
+        return "the timer no longer follows the browser";
+    from = records.size();
+    button(5, number);
+    if (!contains(records, from, "browser.back"))
+        return "the back button no longer reaches the browser";
+    from = records.size();
+    button(7, number);
+    if (!contains(records, from, "browser.stop") || !contains(records, from, "browser.location_name"))
+        return "the stop button no longer stops the browser and asks for the page's name";
+    from = records.size();
+    terminate(number);
+    if (!contains(records, from, "timer.enabled"))
+        return "the shutdown no longer switches the timer off";
+    return {};
+}
+
+} // namespace quorant::reliability
