@@ -3,8 +3,9 @@
 // plain model of the reader's rules: split the bytes into lines, decode
 // each line, upper-case whole lines and compare.
 //
-// Input: one byte choosing the read size, the section name, a NUL, the
-// entry name, a NUL, then the file. Names are UTF-8.
+// Input: one byte choosing the read size (low three bits) and the locale
+// (high bit set: "C", else "C.UTF-8"), the section name, a NUL, the entry
+// name, a NUL, then the file. Names are UTF-8.
 
 #include "host/component_factory.h"
 #include "host/failure.h"
@@ -188,10 +189,11 @@ std::string_view takeUntilNul(std::string_view& input)
 void fuzzOne(std::string_view input)
 {
     constexpr std::array<std::size_t, 8> chunks = {1, 2, 3, 7, 64, 4096, 65536, 1 << 20};
+    const auto settings = input.empty() ? 0U : static_cast<unsigned char>(input[0]);
+    input.remove_prefix(input.empty() ? 0 : 1);
+    std::setlocale(LC_ALL, settings & 0x80 ? "C" : "C.UTF-8");
     FuzzHost host;
-    host.fileSystem.chunk = input.empty() ? 1 : chunks[static_cast<unsigned char>(input[0]) % chunks.size()];
-    if (!input.empty())
-        input.remove_prefix(1);
+    host.fileSystem.chunk = chunks[settings % chunks.size()];
     const std::wstring section = fromUtf8(takeUntilNul(input));
     const std::wstring entry = fromUtf8(takeUntilNul(input));
     host.fileSystem.content = input;
@@ -242,12 +244,6 @@ void fuzzOne(std::string_view input)
 
 } // namespace
 } // namespace quorant
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    std::setlocale(LC_ALL, "C.UTF-8");
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -7,8 +7,13 @@ namespace quorant {
 wchar_t nextCharacter(const char*& position, const char* end)
 {
     const auto byte = static_cast<unsigned char>(*position);
-    // Most bytes are characters by themselves; only the others need the
-    // multibyte conversion.
+    // Every C library locale is ASCII-compatible: a byte below 128 is that
+    // character. Of the others, those that are characters by themselves need
+    // no multibyte conversion.
+    if (byte < 0x80) {
+        ++position;
+        return static_cast<wchar_t>(byte);
+    }
     const std::wint_t single = std::btowc(byte);
     if (single != WEOF) {
         ++position;

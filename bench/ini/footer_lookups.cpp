@@ -13,10 +13,9 @@ namespace {
 
 constexpr int SectionLength = 20; // header and entries of a filler section
 
-std::string footerText(int button)
-{
-    return std::to_string(1200 + button) + " Footer" + std::to_string(button) + ".bmp";
-}
+// A picture name; with a slash, as QSettings would take a backslash as an
+// escape.
+std::string footerText(int button) { return "Standard/F_Button" + std::to_string(button) + "_1280.gif"; }
 
 // Button n of a machine section: the word true in three spellings.
 std::string machineValue(int button)

@@ -27,8 +27,8 @@ TEST_F(TypedValuesTest, BooleanIsTrueOnlyForTheWordTrueInAnyCase)
 
 TEST_F(TypedValuesTest, StringIsTheValueAsWritten)
 {
-    ASSERT_TRUE(load("[Footer]\nF1=  1201 back.bmp  \nF2=\nF3=MiXeD\n"));
-    EXPECT_EQ(reader.InputIniString(L"Footer", L"F1", true), L"  1201 back.bmp  ");
+    ASSERT_TRUE(load("[Footer]\nF1=  Standard\\F_Back.gif  \nF2=\nF3=MiXeD\n"));
+    EXPECT_EQ(reader.InputIniString(L"Footer", L"F1", true), L"  Standard\\F_Back.gif  ");
     EXPECT_EQ(reader.InputIniString(L"Footer", L"F2", true), L"");
     EXPECT_EQ(reader.InputIniString(L"footer", L"f3", true), L"MiXeD");
     EXPECT_TRUE(host.messageBox.shown.empty()) << "an empty value is found";
