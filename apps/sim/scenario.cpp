@@ -121,6 +121,10 @@ Json parseJson(std::string_view text)
         if (position != std::string::npos)
             message.erase(0, position + marker.size());
         throw JsonSyntaxError("invalid JSON " + message);
+    } catch (const Json::out_of_range& error) {
+        // A number beyond a double: "[json.exception...] number overflow parsing '1e999'".
+        const std::string message = error.what();
+        throw JsonSyntaxError("invalid JSON: " + message.substr(message.find("] ") + 2));
     }
 }
 
