@@ -12,7 +12,7 @@ nlohmann::json readJsonFile(const std::filesystem::path& file)
         throw std::runtime_error(file.string() + ": cannot be opened");
     try {
         return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) { // a syntax error, or a number beyond a double
         throw std::runtime_error(file.string() + ": not valid JSON (" + error.what() + ")");
     }
 }
