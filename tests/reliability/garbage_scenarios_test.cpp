@@ -53,6 +53,7 @@ const std::vector<Garbage>& garbage()
         {"IllFormedUtf8InAString", "{\"environment\": {\"DokuDir\": \"\xFF\xFE\"}}"},
         {"LoneSurrogateEscape", R"({"environment": {"DokuDir": "\ud800"}})"},
         {"TrailingComma", R"({"events": ["show",]})"},
+        {"NumberBeyondADouble", R"({"twips_per_pixel": [1e999, 15]})"},
         {"NotJsonAtAll", "[Machine1]\r\nF5=TRUE\r\n"},
         {"DeepArrays", std::string(100000, '[')},
         {"DeepClosedArrays", std::string(100000, '[') + std::string(100000, ']')},
