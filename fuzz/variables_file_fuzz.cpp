@@ -1,0 +1,25 @@
+// Arbitrary bytes as the viewer's variables file: the reader gives the
+// store or throws std::runtime_error whose text begins with the file's
+// name. Any other exception escapes and counts as a finding, as do
+// crashes, sanitizer reports and hangs.
+
+#include "fuzz/scratch_file.h"
+#include "host/standin/variables_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
+{
+    const std::filesystem::path& file = quorant::fuzzing::writeScratch("variables", data, size);
+    try {
+        quorant::readVariablesFile(file);
+    } catch (const std::runtime_error& fault) {
+        if (std::string_view(fault.what()).rfind(file.string() + ": ", 0) != 0) {
+            std::fprintf(stderr, "the fault does not name the file: %s\n", fault.what());
+            std::abort();
+        }
+    }
+    return 0;
+}
