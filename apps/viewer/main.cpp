@@ -1,8 +1,10 @@
+#include "apps/barebrowser/startup_report.h"
 #include "apps/viewer/installation.h"
 #include "apps/viewer/screenshot_taker.h"
 #include "apps/viewer/viewer_options.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/quorant_widget.h"
+#include "platform/qt/web_engine_browser.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -73,6 +75,9 @@ int main(int argc, char** argv)
     std::unique_ptr<ScreenshotTaker> screenshot;
     if (!options.screenshotFile.isEmpty())
         screenshot = std::make_unique<ScreenshotTaker>(*control, options.screenshotFile, options.timeoutSeconds);
+    std::unique_ptr<StartupReport> startup;
+    if (options.reportStartup)
+        startup = std::make_unique<StartupReport>(*control->browser());
     window.show();
     return application.exec();
 }

@@ -26,6 +26,8 @@ void addOptions(QCommandLineParser& parser)
         {QStringLiteral("timeout"), QStringLiteral("How long a screenshot waits for the start page (default 30)."),
          QStringLiteral("seconds")},
         {QStringLiteral("offscreen"), QStringLiteral("Renders without a display.")},
+        {QStringLiteral("report-startup"),
+         QStringLiteral("Once the start page is drawn, prints the time and the memory used, and exits.")},
     });
 }
 
@@ -54,6 +56,7 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
     options.variablesFile = parser.value(QStringLiteral("variables"));
     options.screenshotFile = parser.value(QStringLiteral("screenshot"));
     options.offscreen = parser.isSet(QStringLiteral("offscreen"));
+    options.reportStartup = parser.isSet(QStringLiteral("report-startup"));
     if (parser.isSet(QStringLiteral("resolution"))) {
         bool number = false;
         const int pixels = parser.value(QStringLiteral("resolution")).toInt(&number);

@@ -19,6 +19,8 @@ struct ViewerOptions {
     QString screenshotFile;
     int timeoutSeconds = 30;
     bool offscreen = false;
+    // Print when the start page is drawn, with the memory used, and exit.
+    bool reportStartup = false;
     // Drives beyond those of the installation, or instead of them.
     QMap<QChar, QString> drives;
 };
