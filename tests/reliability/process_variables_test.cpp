@@ -63,6 +63,8 @@ const std::vector<ValueForm>& forms()
     return table;
 }
 
+void PrintTo(const ValueForm& form, std::ostream* out) { *out << form.name; }
+
 enum class Kind { Int16, String, Bool };
 
 // The machine number's designation variable is there for every number a
@@ -83,6 +85,8 @@ const Reader Readers[] = {
     {"ScreenResolution", L"parameter<.aufloesung>", Kind::Int16, "HoleAufloesung"},
     {"ArabicClient", L"Ch-1.param_client<.arabisch>", Kind::Bool, "HoleAufloesung"},
 };
+
+void PrintTo(const Reader& reader, std::ostream* out) { *out << reader.name; }
 
 using VariableCase = std::tuple<Reader, ValueForm>;
 
