@@ -32,10 +32,11 @@ bool isTrueWord(std::string_view value);
 
 // A machine INI file of lineCount lines (at least 500) in the subset that
 // every reader parses alike: CR LF line ends, no blanks at either end of a
-// name or value, no comment or quote characters, no duplicates, lines under
-// 200 bytes. "Machine1" stands early, "Footer" in the middle and "Machine3"
-// at the end, between numbered filler sections. Written once per size into
-// a temporary folder that goes when the program ends.
+// name or value, no comment, quote, backslash, colon or comma characters,
+// no duplicates, lines under 200 bytes. "Machine1" stands early, "Footer" in
+// the middle and "Machine3" at the end, between numbered filler sections.
+// Written once per size into a temporary folder that goes when the program
+// ends.
 const std::filesystem::path& benchIniFile(int lineCount);
 
 } // namespace quorant::bench
