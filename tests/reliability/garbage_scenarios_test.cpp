@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,7 +80,8 @@ class GarbageScenarioTest : public ::testing::TestWithParam<Garbage> {};
 TEST_P(GarbageScenarioTest, ExitsWith2AndOneLineNamingTheFile)
 {
     const Garbage& g = GetParam();
-    const std::string base = ::testing::TempDir() + "garbage-" + g.name;
+    // Named after the process as well: other builds may run the same test.
+    const std::string base = ::testing::TempDir() + "garbage-" + g.name + "-" + std::to_string(::getpid());
     const std::string file = base + ".json";
     std::ofstream(file, std::ios::binary) << g.bytes;
     // A hang would end with status 124 after the time limit.
@@ -93,6 +96,8 @@ TEST_P(GarbageScenarioTest, ExitsWith2AndOneLineNamingTheFile)
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
     EXPECT_GT(err.size(), file.size() + 10) << "says what is wrong: " << err;
     EXPECT_EQ(readAll(base + ".out"), "");
+    for (const char* suffix : {".json", ".out", ".err"})
+        std::remove((base + suffix).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GarbageScenarioTest, ::testing::ValuesIn(garbage()),

@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 // Drive D: of the good world as a scratch folder.
 class DriveD {
 public:
-    explicit DriveD(const std::string& name) : root_(fs::path(::testing::TempDir()) / ("reliability-" + name))
+    // Named after the process as well: other builds may run the same test.
+    explicit DriveD(const std::string& name)
+        : root_(fs::path(::testing::TempDir()) / ("reliability-" + name + "-" + std::to_string(::getpid())))
     {
         fs::remove_all(root_);
         fs::create_directories(iniFile().parent_path());
