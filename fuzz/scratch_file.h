@@ -11,9 +11,16 @@ namespace quorant::fuzzing {
 // scratch file of this process, which the next input overwrites.
 inline const std::filesystem::path& scratchFile(const char* name)
 {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + ".json");
-    return file;
+    // Removed again when the process ends.
+    static const struct Scratch {
+        std::filesystem::path path;
+        ~Scratch()
+        {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } file{std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + ".json")};
+    return file.path;
 }
 
 inline const std::filesystem::path& writeScratch(const char* name, const unsigned char* data, std::size_t size)
