@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Everything CI checks: the full build and its tests, then the core and the
-# simulator again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Everything CI checks: the full build and its tests; the core and the
+# simulator again under AddressSanitizer and UndefinedBehaviorSanitizer; the
+# soak under valgrind; a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -14,6 +15,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORANT_SANITIZE=ON \
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The simulator soak under valgrind's memcheck.
+scripts/valgrind-soak.sh 200
 
 # A short run of every fuzz target (libFuzzer with both sanitizers).
 scripts/fuzz-smoke.sh 30
