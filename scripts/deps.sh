@@ -8,7 +8,7 @@ packages=(
   libinih-dev libminini-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-webengine-dev libgl-dev
-  fonts-dejavu-core xvfb xauth valgrind
+  fonts-dejavu-core valgrind
 )
 
 missing=()
@@ -22,4 +22,4 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get install -y -q "${missing[@]}"
