@@ -21,3 +21,8 @@ scripts/valgrind-soak.sh 200
 
 # A short run of every fuzz target (libFuzzer with both sanitizers).
 scripts/fuzz-smoke.sh 30
+
+# Reached only when everything passed (set -e): the tests of both builds,
+# the valgrind soak and the four fuzz runs.
+count() { ctest --test-dir "$1" -N | sed -n 's/^Total Tests: //p'; }
+echo "tests: $(($(count build) + $(count build-asan) + 1 + 4)) passed, 0 failed"
