@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main job: the viewer on the bundled demo installation. Without a
-# display it renders offscreen and writes screenshots instead of a window.
+# display it prints a full life of the control in the simulator, then
+# renders offscreen and writes screenshots instead of a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -10,6 +11,10 @@ viewer=build/apps/viewer/quorant-viewer
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$viewer" "$@"
 fi
+
+echo "A full life of the control in the simulator, call by call (apps/sim/samples/demo-life.json):"
+build/apps/sim/quorant-sim apps/sim/samples/demo-life.json
+echo
 
 mkdir -p build/screenshots
 "$viewer" --offscreen --screenshot build/screenshots/demo-1280x1024.png "$@"
