@@ -7,11 +7,11 @@
 // (high bit set: "C", else "C.UTF-8"), the section name, a NUL, the entry
 // name, a NUL, then the file. Names are UTF-8.
 
-#include "host/component_factory.h"
 #include "host/failure.h"
 #include "host/text.h"
 #include "ini/ini_state.h"
 #include "ini/m_service.h"
+#include "platform/fake/fake_module.h"
 #include "services/module_state.h"
 
 #include <algorithm>
@@ -100,77 +100,36 @@ std::optional<std::wstring> modelLookup(const std::vector<std::wstring>& lines, 
 
 // --- The reader's surroundings ---------------------------------------------
 
-class FuzzFile : public InputFile {
-public:
-    FuzzFile(std::string_view content, std::size_t chunk, int& openFiles)
-        : content_(content), chunk_(chunk), openFiles_(openFiles)
+// The reader in the simulator's fakes; the file arrives in chunks of the
+// chosen size. No error-report component: a report goes to the fallback.
+struct FuzzHost {
+    FuzzHost(std::string_view content, std::size_t chunk)
     {
-        ++openFiles_;
-    }
-    ~FuzzFile() override { --openFiles_; }
-
-    std::size_t read(std::span<char> buffer) override
-    {
-        const std::size_t count = std::min({buffer.size(), chunk_, content_.size() - position_});
-        std::copy_n(content_.data() + position_, count, buffer.data());
-        position_ += count;
-        return count;
+        world.files[FileName].content = std::string(content);
+        world.readChunkSize = chunk;
+        world.errorReporterAvailable = false;
     }
 
-private:
-    std::string_view content_;
-    std::size_t chunk_;
-    int& openFiles_;
-    std::size_t position_ = 0;
-};
-
-class FuzzFileSystem : public FileSystem {
-public:
-    std::string_view content;
-    std::size_t chunk = 1;
-    int openFiles = 0;
-
-    bool isOrdinaryFile(const std::wstring&) override { return true; }
-    std::unique_ptr<InputFile> openForReading(const std::wstring&) override
+    std::size_t messagesShown() const
     {
-        return std::make_unique<FuzzFile>(content, chunk, openFiles);
+        return static_cast<std::size_t>(
+            std::count_if(log.records().begin(), log.records().end(),
+                          [](const fake::TraceRecord& r) { return r.call == "messagebox"; }));
     }
-};
 
-class CountingMessageBox : public MessageBox {
-public:
-    int shown = 0;
-    void show(const std::wstring&, const std::wstring&) override { ++shown; }
-};
-
-class NoComponents : public ComponentFactory {
-public:
-    std::unique_ptr<ErrorReporter> createErrorReporter() override { throw unavailable(); }
-    std::unique_ptr<ProcessVariables> createProcessVariables() override { throw unavailable(); }
-    std::unique_ptr<PathService> createPathService() override { throw unavailable(); }
-
-private:
-    static Failure unavailable() { return Failure::runtime(errors::CannotCreateObject); }
-};
-
-struct FuzzHost : Environment, ScreenMetrics, ModuleInfo {
-    FuzzFileSystem fileSystem;
-    CountingMessageBox messageBox;
-    NoComponents components;
+    static constexpr const wchar_t* FileName = L"fuzz.ini";
+    fake::FakeWorld world;
+    fake::TraceLog log;
+    fake::FakeModule module{world, log};
     std::ostringstream fallback;
-    ModuleState state{{components, *this, fileSystem, messageBox, *this, *this, fallback}};
+    ModuleState state{module.services(fallback)};
     MService reader{state};
-
-    std::size_t getVariable(std::wstring_view, std::span<wchar_t>) override { return 0; }
-    float twipsPerPixelX() const override { return 15; }
-    float twipsPerPixelY() const override { return 15; }
-    std::wstring moduleFileName() const override { return L"Quorant.ocx"; }
 
     std::optional<std::wstring> lookup(const std::wstring& section, const std::wstring& entry)
     {
-        const int before = messageBox.shown;
+        const std::size_t before = messagesShown();
         std::wstring value = reader.FindeIniEintrag(section, entry, true);
-        if (messageBox.shown != before) {
+        if (messagesShown() != before) {
             check(value.empty(), "a missing entry gives the empty string");
             return std::nullopt;
         }
@@ -192,21 +151,19 @@ void fuzzOne(std::string_view input)
     const auto settings = input.empty() ? 0U : static_cast<unsigned char>(input[0]);
     input.remove_prefix(input.empty() ? 0 : 1);
     std::setlocale(LC_ALL, settings & 0x80 ? "C" : "C.UTF-8");
-    FuzzHost host;
-    host.fileSystem.chunk = chunks[settings % chunks.size()];
     const std::wstring section = fromUtf8(takeUntilNul(input));
     const std::wstring entry = fromUtf8(takeUntilNul(input));
-    host.fileSystem.content = input;
+    FuzzHost host(input, chunks[settings % chunks.size()]);
 
     const std::vector<std::string_view> byteLines = modelLines(input);
     bool opened = false;
     try {
-        opened = host.reader.OpenIni(L"fuzz.ini", false, false);
+        opened = host.reader.OpenIni(FuzzHost::FileName, false, false);
     } catch (const Failure& failure) {
         check(byteLines.size() > IniState::Capacity, "only a file of more than 5000 lines fails");
         check(failure.number() == errors::SubscriptOutOfRange, "too many lines fail with error 9");
     }
-    check(host.fileSystem.openFiles == 0, "the file is released");
+    check(host.module.fileSystem.openFiles() == 0, "the file is released");
     if (byteLines.size() > IniState::Capacity) {
         check(!host.state.ini.IniOpen && host.state.ini.IniLineCount == 0, "a failed read leaves no lines, closed");
         check(!host.lookup(section, entry), "nothing is found after a failed read");
@@ -238,7 +195,7 @@ void fuzzOne(std::string_view input)
     }
 
     // A second open is refused and hides every line until the next open.
-    check(!host.reader.OpenIni(L"fuzz.ini", false, false), "a second open is refused");
+    check(!host.reader.OpenIni(FuzzHost::FileName, false, false), "a second open is refused");
     check(host.state.ini.IniLineCount == 0 && !host.lookup(section, entry), "a refused open hides the lines");
 }
 

@@ -13,5 +13,5 @@ mkdir -p build-fuzz
   fuzz/ini_reader_fuzz.cpp \
   ini/*.cpp \
   services/error_reporting.cpp services/module_state.cpp services/trap.cpp \
-  host/*.cpp \
+  host/*.cpp platform/fake/*.cpp \
   -o build-fuzz/ini_reader_fuzz

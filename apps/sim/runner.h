@@ -29,14 +29,7 @@ public:
     void run(const Event& event);
 
 private:
-    struct Instance {
-        Instance(ModuleState& state, const fake::FakeWorld& world, fake::TraceLog& log)
-            : site(world, log), control(state, site.site())
-        {
-        }
-        fake::FakeSite site;
-        Quorant control;
-    };
+    using Instance = fake::PlacedControl;
 
     Instance& instance(std::int32_t number);
     void dispatch(const Event& event, Instance& target);

@@ -2,12 +2,10 @@
 // uses it: OpenIni, the twenty typed reads, CloseIni.
 #include "footer_benchmark.h"
 
-#include "host/failure.h"
 #include "host/text.h"
 #include "ini/m_service.h"
-#include "platform/posix/posix_environment.h"
+#include "platform/fake/fake_module.h"
 #include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_module_info.h"
 #include "services/module_state.h"
 
 #include <sstream>
@@ -15,40 +13,16 @@
 namespace quorant::bench {
 namespace {
 
-// The not-found message of the missing entry, shown to nobody.
-class QuietMessageBox : public MessageBox {
-public:
-    void show(const std::wstring&, const std::wstring&) override {}
-};
-
-// The reader asks for no outside component when it opens without
-// translation; none can be created here.
-class NoComponents : public ComponentFactory {
-public:
-    std::unique_ptr<ErrorReporter> createErrorReporter() override { throw unavailable(); }
-    std::unique_ptr<ProcessVariables> createProcessVariables() override { throw unavailable(); }
-    std::unique_ptr<PathService> createPathService() override { throw unavailable(); }
-
-private:
-    static Failure unavailable() { return Failure::runtime(errors::CannotCreateObject); }
-};
-
-class DesignScreen : public ScreenMetrics {
-public:
-    float twipsPerPixelX() const override { return 15; }
-    float twipsPerPixelY() const override { return 15; }
-};
-
 // The module state lives as long as the loaded component, across shows.
+// Only the file system is real; the rest are the simulator's fakes.
 struct LoadedComponent {
+    fake::FakeWorld world;
+    fake::TraceLog log;
+    fake::FakeModule module{world, log};
     posix::PosixFileSystem files{posix::DriveMap{}};
-    posix::PosixEnvironment environment;
-    posix::PosixModuleInfo module;
-    QuietMessageBox messageBox;
-    NoComponents components;
-    DesignScreen screen;
     std::ostringstream fallback;
-    ModuleState state{{components, environment, files, messageBox, screen, module, fallback}};
+    ModuleState state{
+        {module.factory, module.environment, files, module.messageBox, module.screen, module.moduleInfo, fallback}};
 };
 
 FooterValues readFooter(LoadedComponent& component, const std::wstring& fileName)
@@ -65,6 +39,7 @@ FooterValues readFooter(LoadedComponent& component, const std::wstring& fileName
             values.texts[button - 1] = toUtf8(ini.InputIniString(footer, entry, true));
     }
     ini.CloseIni();
+    component.log.take(); // the not-found message of the missing entry
     return values;
 }
 

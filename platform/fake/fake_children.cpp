@@ -73,8 +73,7 @@ void FakeBrowser::call(TraceRecord record, std::wstring_view member)
     throw Failure::automation(errors::UnspecifiedAutomationFailure);
 }
 
-template <typename T>
-T FakeBrowser::next(const std::vector<T>& values, std::uint64_t revision, ListCursor& cursor)
+template <typename T> T FakeBrowser::next(const std::vector<T>& values, std::uint64_t revision, ListCursor& cursor)
 {
     if (cursor.revision != revision)
         cursor = ListCursor{revision, 0};

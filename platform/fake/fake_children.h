@@ -65,8 +65,7 @@ private:
         std::uint64_t revision = 0;
         std::size_t reads = 0;
     };
-    template <typename T>
-    static T next(const std::vector<T>& values, std::uint64_t revision, ListCursor& cursor);
+    template <typename T> static T next(const std::vector<T>& values, std::uint64_t revision, ListCursor& cursor);
 
     ListCursor busyReads_;
     ListCursor locationNameReads_;

@@ -10,18 +10,27 @@ namespace {
 
 class FakeInputFile : public InputFile {
 public:
-    explicit FakeInputFile(std::string content) : content_(std::move(content)) {}
+    FakeInputFile(const FakeFile& file, std::size_t chunkSize, int& openFiles)
+        : file_(file), chunkSize_(chunkSize == 0 ? file.content.size() : chunkSize), openFiles_(openFiles)
+    {
+        ++openFiles_;
+    }
+    ~FakeInputFile() override { --openFiles_; }
 
     std::size_t read(std::span<char> buffer) override
     {
-        const std::size_t count = std::min(buffer.size(), content_.size() - position_);
-        std::copy_n(content_.begin() + static_cast<std::ptrdiff_t>(position_), count, buffer.begin());
+        const std::size_t count = std::min({buffer.size(), chunkSize_, file_.content.size() - position_});
+        if (file_.readFailsAfter && position_ + count > *file_.readFailsAfter)
+            throw Failure(57, L"Device I/O error", L"Quorant");
+        std::copy_n(file_.content.begin() + static_cast<std::ptrdiff_t>(position_), count, buffer.begin());
         position_ += count;
         return count;
     }
 
 private:
-    std::string content_;
+    const FakeFile file_; // as it was when opened
+    std::size_t chunkSize_;
+    int& openFiles_;
     std::size_t position_ = 0;
 };
 
@@ -47,7 +56,7 @@ std::unique_ptr<InputFile> FakeFileSystem::openForReading(const std::wstring& pa
     log_.add({"file.open", {{"path", traceValue(path)}}}, !opens);
     if (!opens)
         return nullptr;
-    return std::make_unique<FakeInputFile>(file->second.content);
+    return std::make_unique<FakeInputFile>(file->second, world_.readChunkSize, openFiles_);
 }
 
 } // namespace quorant::fake

@@ -17,9 +17,13 @@ public:
     // A hidden file can be opened; an unreadable one or a folder cannot.
     std::unique_ptr<InputFile> openForReading(const std::wstring& path) override;
 
+    // Files opened and not yet released.
+    int openFiles() const noexcept { return openFiles_; }
+
 private:
     const FakeWorld& world_;
     TraceLog& log_;
+    int openFiles_ = 0;
 };
 
 } // namespace quorant::fake

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/failure.h"
+#include "platform/fake/fake_world.h"
 #include "platform/fake/trace_log.h"
 #include "platform/message_box.h"
 
@@ -8,14 +10,17 @@ namespace quorant::fake {
 // Traces the box and closes it at once, as if OK were pressed.
 class FakeMessageBox : public MessageBox {
 public:
-    explicit FakeMessageBox(TraceLog& log) : log_(log) {}
+    FakeMessageBox(const FakeWorld& world, TraceLog& log) : world_(world), log_(log) {}
 
     void show(const std::wstring& text, const std::wstring& title) override
     {
-        log_.add({"messagebox", {{"text", traceValue(text)}, {"title", traceValue(title)}}});
+        log_.add({"messagebox", {{"text", traceValue(text)}, {"title", traceValue(title)}}}, world_.messageBoxFails);
+        if (world_.messageBoxFails)
+            throw Failure::runtime(errors::InvalidProcedureCall);
     }
 
 private:
+    const FakeWorld& world_;
     TraceLog& log_;
 };
 

@@ -16,7 +16,7 @@ namespace quorant::fake {
 // scripted by one world and traced into one log.
 struct FakeModule {
     FakeModule(FakeWorld& world, TraceLog& log)
-        : factory(world, log), environment(world), fileSystem(world, log), messageBox(log), screen(world),
+        : factory(world, log), environment(world), fileSystem(world, log), messageBox(world, log), screen(world),
           moduleInfo(world)
     {
     }

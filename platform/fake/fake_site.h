@@ -27,4 +27,17 @@ struct FakeSite {
     FakeTimer timer;
 };
 
+// A control instance of the loaded component in a fake site of its own.
+struct PlacedControl {
+    PlacedControl(ModuleState& state, const FakeWorld& world, TraceLog& log)
+        : site(world, log), control(state, site.site())
+    {
+    }
+    PlacedControl(const PlacedControl&) = delete;
+    PlacedControl& operator=(const PlacedControl&) = delete;
+
+    FakeSite site;
+    Quorant control;
+};
+
 } // namespace quorant::fake

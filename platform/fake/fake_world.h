@@ -2,6 +2,7 @@
 
 #include "host/variant.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,6 +22,9 @@ struct FakeFile {
     std::string content; // bytes, UTF-8 text
     bool hidden = false;
     bool unreadable = false;
+    // Not a scenario key: a read that would go past this many bytes fails
+    // with error 57, as a device failing part-way.
+    std::optional<std::size_t> readFailsAfter{};
 };
 
 // A process variable: its value, or the error number with which every read
@@ -68,8 +72,12 @@ struct FakeWorld {
     float twipsPerPixelY = 15;
     bool errorReporterAvailable = true;
     bool errorReporterFails = false;
-    // Not a scenario key: only unit tests make "CloseMe" fail.
+    // Not scenario keys, for unit tests only: "CloseMe" fails; the message
+    // box fails (error 5); files are handed out at most this many bytes a
+    // read (0: as much as is asked for), so lines straddle the reads.
     bool errorReporterCloseFails = false;
+    bool messageBoxFails = false;
+    std::size_t readChunkSize = 0;
     BrowserScript browser;
     // Child name -> property and member names whose get or put fails.
     std::map<std::wstring, std::vector<std::wstring>> childFailures;

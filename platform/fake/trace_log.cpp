@@ -23,6 +23,14 @@ TraceValue traceValue(const Variant& value)
 
 TraceValue traceValue(std::wstring_view text) { return toUtf8(text); }
 
+TraceValue TraceRecord::field(std::string_view key) const
+{
+    for (const TraceField& f : fields)
+        if (f.key == key)
+            return f.value;
+    return nullptr;
+}
+
 void TraceLog::add(TraceRecord record, bool failed)
 {
     if (failed)

@@ -28,6 +28,10 @@ struct TraceRecord {
     std::string call;
     std::vector<TraceField> fields;
 
+    // The value of the field of that name; null when there is none.
+    TraceValue field(std::string_view key) const;
+    bool failed() const { return field("failed") == TraceValue(true); }
+
     bool operator==(const TraceRecord&) const = default;
 };
 

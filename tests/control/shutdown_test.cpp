@@ -33,8 +33,8 @@ TEST_F(ShutdownTest, AFailingCloseMeIsReportedToTheSameComponentAndTheReleaseSti
 
     EXPECT_EQ(callNames(), (std::vector<std::string>{"reporter.close", "report", "reporter.release", "timer.enabled"}));
     const auto report = calls("report").at(0);
-    EXPECT_EQ(field(report, "proc"), fake::TraceValue(std::string("UserControl_Terminate")));
-    EXPECT_EQ(field(report, "first"), fake::TraceValue(false));
+    EXPECT_EQ(report.field("proc"), fake::TraceValue(std::string("UserControl_Terminate")));
+    EXPECT_EQ(report.field("first"), fake::TraceValue(false));
     EXPECT_EQ(state.errors.ErrReportCount(), before + 1);
     EXPECT_FALSE(site_.timer.isEnabled());
 }

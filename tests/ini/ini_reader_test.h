@@ -16,7 +16,7 @@ protected:
 
     bool load(const std::string& content)
     {
-        host.fileSystem.files[FileName] = content;
+        host.setFile(FileName, content);
         return reader.OpenIni(FileName, false, false);
     }
 
@@ -24,9 +24,9 @@ protected:
     // (told apart from an empty value by the not-found message).
     std::optional<std::wstring> lookup(const std::wstring& section, const std::wstring& entry)
     {
-        const std::size_t shownBefore = host.messageBox.shown.size();
+        const std::size_t shownBefore = host.count("messagebox");
         std::wstring value = reader.FindeIniEintrag(section, entry, true);
-        if (host.messageBox.shown.size() != shownBefore)
+        if (host.count("messagebox") != shownBefore)
             return std::nullopt;
         return value;
     }

@@ -1,104 +1,62 @@
 #include "ini_test_host.h"
 
-#include "host/failure.h"
+#include "host/text.h"
 
-#include <algorithm>
+#include <variant>
 
 namespace quorant::ini_test {
 
 namespace {
 
-class MemoryFile : public InputFile {
-public:
-    MemoryFile(const std::string& content, const MemoryFileSystem& owner, int& openFiles)
-        : content_(content), owner_(owner), openFiles_(openFiles)
-    {
-        ++openFiles_;
-    }
-    ~MemoryFile() override { --openFiles_; }
-
-    std::size_t read(std::span<char> buffer) override
-    {
-        const std::size_t count = std::min({buffer.size(), owner_.chunkSize, content_.size() - position_});
-        if (owner_.failAfter && position_ + count > *owner_.failAfter)
-            throw Failure(57, L"Device I/O error", L"Quorant");
-        std::copy_n(content_.begin() + static_cast<std::ptrdiff_t>(position_), count, buffer.begin());
-        position_ += count;
-        return count;
-    }
-
-private:
-    std::string content_;
-    const MemoryFileSystem& owner_;
-    int& openFiles_;
-    std::size_t position_ = 0;
-};
-
-class RecordingReporter : public ErrorReporter {
-public:
-    explicit RecordingReporter(std::vector<Report>& reports) : reports_(reports) {}
-
-    void errMessage(double number, const std::wstring&, const std::wstring&, const std::wstring& procName,
-                    bool) override
-    {
-        reports_.push_back({static_cast<std::int32_t>(number), procName});
-    }
-    void closeMe() override {}
-
-private:
-    std::vector<Report>& reports_;
-};
-
-class PrefixPathService : public PathService {
-public:
-    explicit PrefixPathService(TestComponents& components) : components_(components) {}
-
-    std::wstring translatePath(const std::wstring& name) override
-    {
-        components_.translated.push_back(name);
-        if (components_.translationFails)
-            throw Failure::automation(errors::UnspecifiedAutomationFailure);
-        return L"/srv/" + name;
-    }
-
-private:
-    TestComponents& components_;
-};
+std::wstring text(const fake::TraceRecord& record, const std::string& key)
+{
+    return fromUtf8(std::get<std::string>(record.field(key)));
+}
 
 } // namespace
 
-std::unique_ptr<InputFile> MemoryFileSystem::openForReading(const std::wstring& path)
+std::vector<ShownMessage> IniTestHost::messages() const
 {
-    opened.push_back(path);
-    const auto file = files.find(path);
-    if (file == files.end())
-        return nullptr;
-    return std::make_unique<MemoryFile>(file->second, *this, openFiles);
+    std::vector<ShownMessage> shown;
+    for (const auto& record : log.records())
+        if (record.call == "messagebox")
+            shown.push_back({text(record, "text"), text(record, "title")});
+    return shown;
 }
 
-void RecordingMessageBox::show(const std::wstring& text, const std::wstring& title)
+std::vector<Report> IniTestHost::reports() const
 {
-    shown.push_back({text, title});
-    if (fails)
-        throw Failure::runtime(errors::InvalidProcedureCall);
+    std::vector<Report> reports;
+    for (const auto& record : log.records())
+        if (record.call == "report")
+            reports.push_back(
+                {static_cast<std::int32_t>(std::get<double>(record.field("number"))), text(record, "proc")});
+    return reports;
 }
 
-std::unique_ptr<ErrorReporter> TestComponents::createErrorReporter()
+std::size_t IniTestHost::count(const std::string& call) const
 {
-    return std::make_unique<RecordingReporter>(reports);
+    std::size_t n = 0;
+    for (const auto& record : log.records())
+        n += record.call == call ? 1 : 0;
+    return n;
 }
 
-std::unique_ptr<ProcessVariables> TestComponents::createProcessVariables()
+std::size_t IniTestHost::succeeded(const std::string& call) const
 {
-    throw Failure::runtime(errors::CannotCreateObject);
+    std::size_t n = 0;
+    for (const auto& record : log.records())
+        n += record.call == call && !record.failed() ? 1 : 0;
+    return n;
 }
 
-std::unique_ptr<PathService> TestComponents::createPathService()
+std::vector<std::wstring> IniTestHost::translated() const
 {
-    if (!pathServiceAvailable)
-        throw Failure::runtime(errors::CannotCreateObject);
-    ++pathServicesCreated;
-    return std::make_unique<PrefixPathService>(*this);
+    std::vector<std::wstring> names;
+    for (const auto& record : log.records())
+        if (record.call == "path.translate")
+            names.push_back(text(record, "name"));
+    return names;
 }
 
 } // namespace quorant::ini_test

@@ -33,7 +33,7 @@ class LineEndsTest : public IniReaderTest, public ::testing::WithParamInterface<
 
 TEST_P(LineEndsTest, LinesEndAtCrCrLfAndLf)
 {
-    host.fileSystem.chunkSize = GetParam();
+    host.world.readChunkSize = GetParam();
     for (const LineEndCase& c : lineEndCases) {
         SCOPED_TRACE(c.rule);
         reader.CloseIni();

@@ -18,7 +18,7 @@ TEST_F(OpenCloseTest, OpenReadsTheFileReleasesItAndMarksTheReaderOpen)
     EXPECT_TRUE(host.state.ini.IniOpen);
     EXPECT_EQ(host.state.ini.IniLineCount, 2);
     EXPECT_EQ(host.state.ini.IniFileName, FileName);
-    EXPECT_EQ(host.fileSystem.openFiles, 0);
+    EXPECT_EQ(host.openFiles(), 0);
     EXPECT_EQ(lookup(L"A", L"F1"), L"x");
 }
 
@@ -37,14 +37,14 @@ TEST_F(OpenCloseTest, LookupsAfterCloseSeeTheFileReadLast)
 TEST_F(OpenCloseTest, SecondOpenIsRefusedAndHidesTheLinesUntilCloseAndOpen)
 {
     ASSERT_TRUE(load("[A]\nF1=x\n"));
-    host.fileSystem.files[L"other.ini"] = "[A]\nF1=other\n";
+    host.setFile(L"other.ini", "[A]\nF1=other\n");
 
     EXPECT_FALSE(reader.OpenIni(L"other.ini", false, true));
     EXPECT_TRUE(host.state.ini.IniOpen);
     EXPECT_EQ(host.state.ini.IniLineCount, 0);
     EXPECT_EQ(host.state.ini.IniFileName, L"other.ini");
-    EXPECT_EQ(host.fileSystem.opened.size(), 1U) << "the refused call opens nothing";
-    EXPECT_TRUE(host.messageBox.shown.empty());
+    EXPECT_EQ(host.count("file.open"), 1U) << "the refused call opens nothing";
+    EXPECT_TRUE(host.messages().empty());
     EXPECT_EQ(lookup(L"A", L"F1"), std::nullopt);
 
     reader.CloseIni();
@@ -58,28 +58,28 @@ TEST_F(OpenCloseTest, MissingFileOpensTheReaderWithNoLines)
     for (const bool showNotFound : {false, true}) {
         SCOPED_TRACE(showNotFound);
         reader.CloseIni();
-        host.messageBox.shown.clear();
+        const std::size_t shownBefore = host.messages().size();
 
         EXPECT_FALSE(reader.OpenIni(L"missing.ini", false, showNotFound));
         EXPECT_TRUE(host.state.ini.IniOpen);
         EXPECT_EQ(host.state.ini.IniLineCount, 0);
         EXPECT_EQ(host.state.ini.IniFileName, L"missing.ini");
         const std::vector<ShownMessage> expected = {{L"File 'missing.ini' not found", L"Quorant"}};
-        EXPECT_EQ(host.messageBox.shown, showNotFound ? expected : std::vector<ShownMessage>{});
+        std::vector<ShownMessage> shown = host.messages();
+        shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(shownBefore));
+        EXPECT_EQ(shown, showNotFound ? expected : std::vector<ShownMessage>{});
     }
-    host.messageBox.shown.clear();
     EXPECT_EQ(reader.FindeIniEintrag(L"A", L"F1", true), L"");
-    const std::vector<ShownMessage> expected = {
-        {L"Section [A] or Entry 'F1' in file 'missing.ini' not found", L"Quorant"}};
-    EXPECT_EQ(host.messageBox.shown, expected);
-    EXPECT_TRUE(host.components.reports.empty()) << "a missing file is no failure";
+    const ShownMessage expected = {L"Section [A] or Entry 'F1' in file 'missing.ini' not found", L"Quorant"};
+    EXPECT_EQ(host.messages().back(), expected);
+    EXPECT_TRUE(host.reports().empty()) << "a missing file is no failure";
 }
 
 TEST_F(OpenCloseTest, MissingFileMessageShowsTheTranslatedName)
 {
     EXPECT_FALSE(reader.OpenIni(L"Quorant\\Quorant.ini", true, true));
     const std::vector<ShownMessage> expected = {{L"File '/srv/Quorant\\Quorant.ini' not found", L"Quorant"}};
-    EXPECT_EQ(host.messageBox.shown, expected);
+    EXPECT_EQ(host.messages(), expected);
 }
 
 TEST_F(OpenCloseTest, EmptyFileOpensWithNoLines)
@@ -112,7 +112,7 @@ TEST_F(OpenCloseTest, FileOf5000LinesIsReadWhole)
 
 struct PartWayFailure {
     const char* rule;
-    std::function<void(MemoryFileSystem&)> arrange;
+    std::function<void(fake::FakeWorld&)> arrange;
     std::int32_t number;
 };
 
@@ -121,39 +121,37 @@ struct PartWayFailure {
 TEST_F(OpenCloseTest, ReadFailingPartWayPassesToTheCallerAndReleasesTheFile)
 {
     const std::vector<PartWayFailure> failures = {
-        {"line 5001", [](MemoryFileSystem& fs) { fs.files[FileName] = fileOfLines(5001, "\n"); },
+        {"line 5001", [](fake::FakeWorld& w) { w.files[FileName].content = fileOfLines(5001, "\n"); },
          errors::SubscriptOutOfRange},
-        {"empty line 5001", [](MemoryFileSystem& fs) { fs.files[FileName] = fileOfLines(5000, "\n\n"); },
+        {"empty line 5001", [](fake::FakeWorld& w) { w.files[FileName].content = fileOfLines(5000, "\n\n"); },
          errors::SubscriptOutOfRange},
-        {"line 5001 after CR LF", [](MemoryFileSystem& fs) { fs.files[FileName] = fileOfLines(5000, "\r\n\r"); },
+        {"line 5001 after CR LF", [](fake::FakeWorld& w) { w.files[FileName].content = fileOfLines(5000, "\r\n\r"); },
          errors::SubscriptOutOfRange},
         {"read error",
-         [](MemoryFileSystem& fs) {
-             fs.files[FileName] = fileOfLines(100, "\n");
-             fs.failAfter = 40;
+         [](fake::FakeWorld& w) {
+             w.files[FileName].content = fileOfLines(100, "\n");
+             w.files[FileName].readFailsAfter = 40;
          },
          57},
     };
     for (const PartWayFailure& failure : failures) {
         SCOPED_TRACE(failure.rule);
-        host.fileSystem.failAfter.reset();
-        host.components.reports.clear();
         ASSERT_TRUE(load("[Old]\nF1=old\n"));
         reader.CloseIni();
-        failure.arrange(host.fileSystem);
+        host.forgetCalls();
+        failure.arrange(host.world);
 
         Trap caller(host.state.errors, L"UserControl_Show");
         caller.step([&] { reader.OpenIni(FileName, false, true); });
 
         const std::vector<Report> expected = {{failure.number, L"UserControl_Show"}};
-        EXPECT_EQ(host.components.reports, expected);
-        EXPECT_EQ(host.fileSystem.openFiles, 0);
+        EXPECT_EQ(host.reports(), expected);
+        EXPECT_EQ(host.openFiles(), 0);
         EXPECT_FALSE(host.state.ini.IniOpen);
         EXPECT_EQ(host.state.ini.IniLineCount, 0);
         EXPECT_EQ(lookup(L"Old", L"F1"), std::nullopt);
 
-        host.fileSystem.failAfter.reset();
-        host.fileSystem.files[FileName] = fileOfLines(5000, "\n");
+        host.setFile(FileName, fileOfLines(5000, "\n"));
         ASSERT_TRUE(reader.OpenIni(FileName, false, false)) << "the file opens again";
         EXPECT_EQ(lookup(L"A", L"Last"), L"found");
         reader.CloseIni();
@@ -162,7 +160,7 @@ TEST_F(OpenCloseTest, ReadFailingPartWayPassesToTheCallerAndReleasesTheFile)
 
 TEST_F(OpenCloseTest, Line5001FailsWithSubscriptOutOfRange)
 {
-    host.fileSystem.files[FileName] = fileOfLines(5001, "");
+    host.setFile(FileName, fileOfLines(5001, ""));
     try {
         reader.OpenIni(FileName, false, false);
         FAIL() << "OpenIni returned";

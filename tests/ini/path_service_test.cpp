@@ -16,10 +16,10 @@ protected:
 
 TEST_F(PathServiceTest, CreatedAtTheFirstTranslationAndKept)
 {
-    host.fileSystem.files[TranslatedName] = "[A]\nF1=x\n";
+    host.setFile(TranslatedName, "[A]\nF1=x\n");
     ASSERT_TRUE(load("[A]\nF1=plain\n"));
     reader.CloseIni();
-    EXPECT_EQ(host.components.pathServicesCreated, 0) << "no translation asked for yet";
+    EXPECT_EQ(host.succeeded("path.create"), 0) << "no translation asked for yet";
 
     for (int call = 0; call < 3; ++call) {
         ASSERT_TRUE(reader.OpenIni(RelativeName, true, false));
@@ -27,14 +27,14 @@ TEST_F(PathServiceTest, CreatedAtTheFirstTranslationAndKept)
         EXPECT_EQ(lookup(L"A", L"F1"), L"x");
         reader.CloseIni();
     }
-    EXPECT_EQ(host.components.pathServicesCreated, 1);
-    EXPECT_EQ(host.components.translated, std::vector<std::wstring>(3, RelativeName));
-    EXPECT_TRUE(host.components.reports.empty());
+    EXPECT_EQ(host.succeeded("path.create"), 1);
+    EXPECT_EQ(host.translated(), std::vector<std::wstring>(3, RelativeName));
+    EXPECT_TRUE(host.reports().empty());
 }
 
 TEST_F(PathServiceTest, RefusedOpenStillTranslatesTheName)
 {
-    host.fileSystem.files[TranslatedName] = "[A]\nF1=x\n";
+    host.setFile(TranslatedName, "[A]\nF1=x\n");
     ASSERT_TRUE(reader.OpenIni(RelativeName, true, false));
     EXPECT_FALSE(reader.OpenIni(L"Other\\Other.ini", true, false));
     EXPECT_EQ(host.state.ini.IniFileName, L"/srv/Other\\Other.ini");
@@ -43,14 +43,15 @@ TEST_F(PathServiceTest, RefusedOpenStillTranslatesTheName)
 
 struct TranslationFailure {
     const char* rule;
-    std::function<void(TestComponents&)> arrange;
+    std::function<void(fake::FakeWorld&)> arrange;
     std::int32_t number;
 };
 
 const std::vector<TranslationFailure> translationFailures = {
-    {"path service cannot be created", [](TestComponents& c) { c.pathServiceAvailable = false; },
+    {"path service cannot be created", [](fake::FakeWorld& w) { w.pathServiceAvailable = false; },
      errors::CannotCreateObject},
-    {"translation fails", [](TestComponents& c) { c.translationFails = true; }, errors::UnspecifiedAutomationFailure},
+    {"translation fails", [](fake::FakeWorld& w) { w.pathTranslationFails = true; },
+     errors::UnspecifiedAutomationFailure},
 };
 
 // The failure is reported under OpenIni, which goes on with the name it had.
@@ -59,14 +60,14 @@ TEST_F(PathServiceTest, FailureIsReportedAndThePreviousFileOpened)
     for (const TranslationFailure& failure : translationFailures) {
         SCOPED_TRACE(failure.rule);
         IniTestHost fresh;
-        failure.arrange(fresh.components);
-        fresh.fileSystem.files[FileName] = "[A]\nF1=previous\n";
+        failure.arrange(fresh.world);
+        fresh.setFile(FileName, "[A]\nF1=previous\n");
         ASSERT_TRUE(fresh.reader.OpenIni(FileName, false, false));
         fresh.reader.CloseIni();
 
         EXPECT_TRUE(fresh.reader.OpenIni(RelativeName, true, false));
         const std::vector<Report> expected = {{failure.number, L"OpenIni"}};
-        EXPECT_EQ(fresh.components.reports, expected);
+        EXPECT_EQ(fresh.reports(), expected);
         EXPECT_EQ(fresh.state.ini.IniFileName, FileName);
         EXPECT_EQ(fresh.reader.FindeIniEintrag(L"A", L"F1", false), L"previous");
     }
@@ -77,29 +78,29 @@ TEST_F(PathServiceTest, FailureBeforeAnyNameFailsOnTheEmptyName)
     for (const TranslationFailure& failure : translationFailures) {
         SCOPED_TRACE(failure.rule);
         IniTestHost fresh;
-        failure.arrange(fresh.components);
+        failure.arrange(fresh.world);
 
         EXPECT_FALSE(fresh.reader.OpenIni(RelativeName, true, true));
         const std::vector<Report> expected = {{failure.number, L"OpenIni"}};
-        EXPECT_EQ(fresh.components.reports, expected);
+        EXPECT_EQ(fresh.reports(), expected);
         EXPECT_EQ(fresh.state.ini.IniFileName, L"");
         EXPECT_TRUE(fresh.state.ini.IniOpen);
         const std::vector<ShownMessage> shown = {{L"File '' not found", L"Quorant"}};
-        EXPECT_EQ(fresh.messageBox.shown, shown);
+        EXPECT_EQ(fresh.messages(), shown);
     }
 }
 
 TEST_F(PathServiceTest, CreationIsTriedAgainAfterItFailed)
 {
-    host.fileSystem.files[TranslatedName] = "[A]\nF1=x\n";
-    host.components.pathServiceAvailable = false;
+    host.setFile(TranslatedName, "[A]\nF1=x\n");
+    host.world.pathServiceAvailable = false;
     reader.OpenIni(RelativeName, true, false);
     reader.CloseIni();
 
-    host.components.pathServiceAvailable = true;
+    host.world.pathServiceAvailable = true;
     ASSERT_TRUE(reader.OpenIni(RelativeName, true, false));
     EXPECT_EQ(host.state.ini.IniFileName, TranslatedName);
-    EXPECT_EQ(host.components.pathServicesCreated, 1);
+    EXPECT_EQ(host.succeeded("path.create"), 1);
 }
 
 } // namespace

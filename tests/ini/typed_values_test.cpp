@@ -22,7 +22,7 @@ TEST_F(TypedValuesTest, BooleanIsTrueOnlyForTheWordTrueInAnyCase)
         SCOPED_TRACE(::testing::PrintToString(values[i].first));
         EXPECT_EQ(reader.InputIniBoolean(L"Machine1", L"F" + std::to_wstring(i), true), values[i].second);
     }
-    EXPECT_TRUE(host.messageBox.shown.empty());
+    EXPECT_TRUE(host.messages().empty());
 }
 
 TEST_F(TypedValuesTest, StringIsTheValueAsWritten)
@@ -31,7 +31,7 @@ TEST_F(TypedValuesTest, StringIsTheValueAsWritten)
     EXPECT_EQ(reader.InputIniString(L"Footer", L"F1", true), L"  Standard\\F_Back.gif  ");
     EXPECT_EQ(reader.InputIniString(L"Footer", L"F2", true), L"");
     EXPECT_EQ(reader.InputIniString(L"footer", L"f3", true), L"MiXeD");
-    EXPECT_TRUE(host.messageBox.shown.empty()) << "an empty value is found";
+    EXPECT_TRUE(host.messages().empty()) << "an empty value is found";
 }
 
 TEST_F(TypedValuesTest, MissingEntryGivesTheEmptyResultAndTheMessageOnlyWhenAsked)
@@ -39,7 +39,7 @@ TEST_F(TypedValuesTest, MissingEntryGivesTheEmptyResultAndTheMessageOnlyWhenAske
     ASSERT_TRUE(load("[Machine1]\nF1=TRUE\n"));
     EXPECT_FALSE(reader.InputIniBoolean(L"Machine1", L"F2", false));
     EXPECT_EQ(reader.InputIniString(L"Machine2", L"F1", false), L"");
-    EXPECT_TRUE(host.messageBox.shown.empty());
+    EXPECT_TRUE(host.messages().empty());
 
     EXPECT_FALSE(reader.InputIniBoolean(L"Machine1", L"F2", true));
     EXPECT_EQ(reader.InputIniString(L"machine2", L"f1", true), L"");
@@ -47,13 +47,13 @@ TEST_F(TypedValuesTest, MissingEntryGivesTheEmptyResultAndTheMessageOnlyWhenAske
         {L"Section [Machine1] or Entry 'F2' in file 'machine.ini' not found", L"Quorant"},
         {L"Section [machine2] or Entry 'f1' in file 'machine.ini' not found", L"Quorant"},
     };
-    EXPECT_EQ(host.messageBox.shown, expected);
-    EXPECT_TRUE(host.components.reports.empty()) << "a missing entry is no failure";
+    EXPECT_EQ(host.messages(), expected);
+    EXPECT_TRUE(host.reports().empty()) << "a missing entry is no failure";
 }
 
 TEST_F(TypedValuesTest, AfterAFailedOpenEveryReadIsEmpty)
 {
-    host.fileSystem.files[FileName] = "[Machine1]\nF1=TRUE\n";
+    host.setFile(FileName, "[Machine1]\nF1=TRUE\n");
     EXPECT_FALSE(reader.OpenIni(L"missing.ini", false, false));
     EXPECT_FALSE(reader.InputIniBoolean(L"Machine1", L"F1", false));
     EXPECT_EQ(reader.InputIniString(L"Machine1", L"F1", false), L"");
@@ -62,11 +62,11 @@ TEST_F(TypedValuesTest, AfterAFailedOpenEveryReadIsEmpty)
 TEST_F(TypedValuesTest, FailingNotFoundMessageIsReportedUnderFindeIniEintrag)
 {
     ASSERT_TRUE(load("[Machine1]\nF1=TRUE\n"));
-    host.messageBox.fails = true;
+    host.world.messageBoxFails = true;
     EXPECT_FALSE(reader.InputIniBoolean(L"Machine1", L"F2", true));
     EXPECT_EQ(reader.InputIniString(L"Machine1", L"F2", true), L"");
     const std::vector<Report> expected = {{5, L"FindeIniEintrag"}, {5, L"FindeIniEintrag"}};
-    EXPECT_EQ(host.components.reports, expected);
+    EXPECT_EQ(host.reports(), expected);
     EXPECT_TRUE(reader.InputIniBoolean(L"Machine1", L"F1", true));
 }
 

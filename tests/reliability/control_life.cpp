@@ -15,13 +15,6 @@ bool isReporting(const fake::TraceRecord& record)
            record.call == "reporter.release";
 }
 
-bool failed(const fake::TraceRecord& record)
-{
-    return std::any_of(record.fields.begin(), record.fields.end(), [](const fake::TraceField& f) {
-        return f.key == "failed" && f.value == fake::TraceValue(true);
-    });
-}
-
 bool isReport(const fake::TraceRecord& record) { return record.call == "report" || record.call == "fallback"; }
 
 // Quorant: WHY; report: number N, description "D", source "S", procedure "P"
@@ -61,11 +54,9 @@ bool contains(const std::vector<fake::TraceRecord>& records, std::size_t from, c
 
 std::string textField(const fake::TraceRecord& record, const std::string& key)
 {
-    for (const auto& f : record.fields)
-        if (f.key == key)
-            if (const auto* text = std::get_if<std::string>(&f.value))
-                return *text;
-    return {};
+    const fake::TraceValue value = record.field(key);
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : std::string();
 }
 
 ControlLife::ControlLife(fake::FakeWorld world, FileSystem* fileSystem)
@@ -163,13 +154,11 @@ std::vector<Report> ControlLife::reports() const
         const fake::TraceRecord& r = records[i];
         if (r.call == "fallback") {
             found.push_back(parseFallback(textField(r, "text")));
-        } else if (r.call == "report" && !failed(r)) {
+        } else if (r.call == "report" && !r.failed()) {
             Report report;
             report.proc = textField(r, "proc");
             report.description = textField(r, "description");
-            for (const auto& f : r.fields)
-                if (f.key == "number")
-                    report.number = std::get<double>(f.value);
+            report.number = std::get<double>(r.field("number"));
             found.push_back(report);
         }
         // A report the component refused is followed by its fallback line.
@@ -210,7 +199,7 @@ std::vector<std::string> ControlLife::unreportedFailures() const
                 faults.push_back(where + ": a report from a handler that skips its failures silently");
             continue;
         }
-        if (isReporting(r) || !failed(r) || r.call == "file.open" || silent)
+        if (isReporting(r) || !r.failed() || r.call == "file.open" || silent)
             continue;
         // The failed call's report follows at once; creating the
         // component may come first, and a refused report call is followed
@@ -218,7 +207,7 @@ std::vector<std::string> ControlLife::unreportedFailures() const
         std::size_t j = i + 1;
         while (j < records.size() && records[j].call == "reporter.create")
             ++j;
-        if (j < records.size() && records[j].call == "report" && failed(records[j]))
+        if (j < records.size() && records[j].call == "report" && records[j].failed())
             ++j;
         if (j >= records.size() || !isReport(records[j]))
             faults.push_back(where + ": failed and was not reported");

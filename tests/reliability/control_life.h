@@ -70,14 +70,7 @@ public:
     std::string checkStillWorking();
 
 private:
-    struct Instance {
-        Instance(ModuleState& state, const fake::FakeWorld& world, fake::TraceLog& log)
-            : site(world, log), control(state, site.site())
-        {
-        }
-        fake::FakeSite site;
-        Quorant control;
-    };
+    using Instance = fake::PlacedControl;
     Instance& instance(int number);
     void event(const std::string& name, int instance);
 

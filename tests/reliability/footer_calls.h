@@ -18,10 +18,9 @@ inline const std::map<int, std::string> GoodPictures{{5, "Standard\\F_Back.gif"}
 
 inline std::int64_t buttonOf(const fake::TraceRecord& record)
 {
-    for (const auto& f : record.fields)
-        if (f.key == "button")
-            return std::get<std::int64_t>(f.value);
-    return 0;
+    const fake::TraceValue button = record.field("button");
+    const auto* number = std::get_if<std::int64_t>(&button);
+    return number ? *number : 0;
 }
 
 // The footer puts of one member from trace record `from` on.

@@ -18,13 +18,13 @@ TEST_F(ErrorReportingTest, FirstReportCreatesTheComponentAndLaterOnesReuseIt)
     ASSERT_EQ(calls("reporter.create").size(), 1u);
     const auto reports = calls("report");
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(field(reports[0], "number"), fake::TraceValue(13.0));
-    EXPECT_EQ(field(reports[0], "description"), fake::TraceValue(std::string("Type mismatch")));
-    EXPECT_EQ(field(reports[0], "source"), fake::TraceValue(std::string("Quorant")));
-    EXPECT_EQ(field(reports[0], "proc"), fake::TraceValue(std::string("PosObjekt")));
-    EXPECT_EQ(field(reports[0], "first"), fake::TraceValue(true));
-    EXPECT_EQ(field(reports[1], "number"), fake::TraceValue(6.0));
-    EXPECT_EQ(field(reports[1], "first"), fake::TraceValue(false));
+    EXPECT_EQ(reports[0].field("number"), fake::TraceValue(13.0));
+    EXPECT_EQ(reports[0].field("description"), fake::TraceValue(std::string("Type mismatch")));
+    EXPECT_EQ(reports[0].field("source"), fake::TraceValue(std::string("Quorant")));
+    EXPECT_EQ(reports[0].field("proc"), fake::TraceValue(std::string("PosObjekt")));
+    EXPECT_EQ(reports[0].field("first"), fake::TraceValue(true));
+    EXPECT_EQ(reports[1].field("number"), fake::TraceValue(6.0));
+    EXPECT_EQ(reports[1].field("first"), fake::TraceValue(false));
     EXPECT_EQ(state.errors.ErrReportCount(), 2);
 }
 
@@ -49,7 +49,7 @@ TEST_F(ErrorReportingTest, AReportNoComponentTakesGoesToTheFallbackAndTheCallerG
     world_.errorReporterAvailable = true;
     trap.step([] { fail(errors::Overflow); });
     ASSERT_EQ(calls("report").size(), 1u);
-    EXPECT_EQ(field(calls("report")[0], "first"), fake::TraceValue(true));
+    EXPECT_EQ(calls("report")[0].field("first"), fake::TraceValue(true));
 }
 
 TEST_F(ErrorReportingTest, ARefusedReportIsWrittenToTheFallbackAndCounted)
@@ -85,7 +85,7 @@ TEST_F(ErrorReportingTest, AReportAfterShutdownClosedTheComponentStartsANewOne)
     EXPECT_EQ(calls("reporter.close").size(), 1u);
     EXPECT_EQ(calls("reporter.release").size(), 1u);
     EXPECT_EQ(calls("reporter.create").size(), 2u);
-    EXPECT_EQ(field(calls("report").back(), "first"), fake::TraceValue(true));
+    EXPECT_EQ(calls("report").back().field("first"), fake::TraceValue(true));
     EXPECT_EQ(state.errors.ErrReportCount(), 2);
 }
 

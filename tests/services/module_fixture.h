@@ -33,15 +33,6 @@ protected:
         return found;
     }
 
-    static fake::TraceValue field(const fake::TraceRecord& record, const std::string& key)
-    {
-        for (const auto& f : record.fields)
-            if (f.key == key)
-                return f.value;
-        ADD_FAILURE() << "no field " << key << " in " << record.call;
-        return nullptr;
-    }
-
     // The process variable as the world holds it.
     void setVariable(const std::wstring& name, Variant value) { world_.processVariables[name] = {value, {}}; }
 

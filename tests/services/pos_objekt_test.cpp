@@ -68,7 +68,7 @@ TEST_F(PosObjektTest, ValuesPassedInAreSetUnchangedInTheirOrder)
     PosObjekt(state, site_.footer, p);
     std::vector<std::string> order;
     for (const auto& r : log_.records())
-        order.push_back(r.call + ":" + std::get<std::string>(field(r, "property")));
+        order.push_back(r.call + ":" + std::get<std::string>(r.field("property")));
     // Left passed as 0 is scaled: read, then put.
     EXPECT_EQ(order, (std::vector<std::string>{"child.put:Height", "child.get:Left", "child.put:Left", "child.put:Top",
                                                "child.put:Width"}));
@@ -103,8 +103,8 @@ TEST_F(PosObjektTest, TheHeadingGetsAFontClassNamedAfterItsScaledSize)
         PosObjekt(state, heading, p);
         const auto puts = calls("child.put");
         ASSERT_FALSE(puts.empty()) << c.what;
-        EXPECT_EQ(field(puts[0], "property"), fake::TraceValue(std::string("FontClass"))) << c.what;
-        EXPECT_EQ(field(puts[0], "value"), fake::TraceValue(c.fontClass)) << c.what;
+        EXPECT_EQ(puts[0].field("property"), fake::TraceValue(std::string("FontClass"))) << c.what;
+        EXPECT_EQ(puts[0].field("value"), fake::TraceValue(c.fontClass)) << c.what;
     }
 }
 
@@ -124,8 +124,8 @@ TEST_F(PosObjektTest, OtherControlsGetTheirFontSizeSet)
     PosObjekt(state, label, p);
     const auto puts = calls("child.put");
     ASSERT_EQ(puts.size(), 1u);
-    EXPECT_EQ(field(puts[0], "property"), fake::TraceValue(std::string("Font.Size")));
-    EXPECT_EQ(field(puts[0], "value"), fake::TraceValue(std::int64_t{8}));
+    EXPECT_EQ(puts[0].field("property"), fake::TraceValue(std::string("Font.Size")));
+    EXPECT_EQ(puts[0].field("value"), fake::TraceValue(std::int64_t{8}));
 }
 
 TEST_F(PosObjektTest, ArabicClientsShiftTheAlignmentOnce)
@@ -162,8 +162,8 @@ TEST_F(PosObjektTest, FailingFontAndAlignmentAreReportedAndTheExtentsStillSet)
     // into the raise, which fails too.
     EXPECT_EQ(calls("report").size(), 4u);
     for (const auto& r : calls("report")) {
-        EXPECT_EQ(field(r, "number"), fake::TraceValue(438.0));
-        EXPECT_EQ(field(r, "proc"), fake::TraceValue(std::string("PosObjekt")));
+        EXPECT_EQ(r.field("number"), fake::TraceValue(438.0));
+        EXPECT_EQ(r.field("proc"), fake::TraceValue(std::string("PosObjekt")));
     }
     EXPECT_EQ(heading.extents().Width, 12000.0f);
     EXPECT_EQ(heading.extents().Top, 900.0f);

@@ -90,8 +90,8 @@ TEST_F(ModuleFixture, NoProcessVariablesGivesTheDesignSizeAndTwoReports)
     const auto reports = calls("report");
     ASSERT_EQ(reports.size(), 2u);
     for (const auto& r : reports) {
-        EXPECT_EQ(field(r, "number"), fake::TraceValue(429.0));
-        EXPECT_EQ(field(r, "proc"), fake::TraceValue(std::string("HoleAufloesung")));
+        EXPECT_EQ(r.field("number"), fake::TraceValue(429.0));
+        EXPECT_EQ(r.field("proc"), fake::TraceValue(std::string("HoleAufloesung")));
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(ModuleFixture, TheComponentNameIsTheModuleFileWithoutFolderAndExtension)
     world_.moduleFileFails = true;
     EXPECT_EQ(HoleOCXNamen(load()), L"");
     ASSERT_EQ(calls("report").size(), 1u);
-    EXPECT_EQ(field(calls("report")[0], "proc"), fake::TraceValue(std::string("HoleOCXNamen")));
+    EXPECT_EQ(calls("report")[0].field("proc"), fake::TraceValue(std::string("HoleOCXNamen")));
 }
 
 } // namespace

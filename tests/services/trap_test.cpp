@@ -15,9 +15,7 @@ std::vector<std::string> procs(const std::vector<fake::TraceRecord>& reports)
 {
     std::vector<std::string> names;
     for (const auto& r : reports)
-        for (const auto& f : r.fields)
-            if (f.key == "proc")
-                names.push_back(std::get<std::string>(f.value));
+        names.push_back(std::get<std::string>(r.field("proc")));
     return names;
 }
 
@@ -77,7 +75,7 @@ TEST_F(TrapTest, OutOfMemoryIsReportedLikeAnyOtherFailure)
     ModuleState& state = load();
     Trap(state.errors, L"OpenIni").step([] { throw std::bad_alloc(); });
     ASSERT_EQ(calls("report").size(), 1u);
-    EXPECT_EQ(field(calls("report")[0], "number"), fake::TraceValue(7.0));
+    EXPECT_EQ(calls("report")[0].field("number"), fake::TraceValue(7.0));
 }
 
 } // namespace
