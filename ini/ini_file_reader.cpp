@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace quorant {
@@ -90,14 +91,17 @@ std::int16_t readIniLines(InputFile& file, IniState& ini)
     std::string& text = ini.IniText;
     text.clear();
     ini.IniLineEnds.clear();
+    ini.IniLookupIndex.clear();
     LineSplitter splitter(ini.IniLineEnds);
+    // Read into a chunk of its own rather than into a grown text, which
+    // would first be filled with zeros.
+    const auto chunk = std::make_unique_for_overwrite<char[]>(ChunkSize);
     for (;;) {
-        const std::size_t before = text.size();
-        text.resize(before + ChunkSize);
-        const std::size_t got = file.read(std::span<char>(text.data() + before, ChunkSize));
-        text.resize(before + got);
+        const std::size_t got = file.read(std::span<char>(chunk.get(), ChunkSize));
         if (got == 0)
             break;
+        const std::size_t before = text.size();
+        text.append(chunk.get(), got);
         splitter.split(text, before);
     }
     splitter.finish(text.size());

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorant {
+
+// A table of the loaded lines that lets a lookup pass over the lines that
+// cannot match without changing which line it finds. For every line it
+// keeps where the line starts and ends and a hash of what a lookup compares
+// there, in upper case: of a line that begins with "[" the whole line, of
+// any other the characters before its first "=". A lookup compares only the
+// lines whose hash agrees, character by character as before, so a collision
+// costs time but never changes an answer.
+//
+// Decoding and upper case follow the C library's locale, so the table is
+// made at the first lookup after a load and made again when the locale has
+// changed since.
+class IniIndex {
+public:
+    struct Line {
+        std::size_t begin;
+        std::size_t end; // before the terminator
+        std::uint64_t key;
+    };
+    // A line that begins with "[": it ends the section before it.
+    struct SectionBreak {
+        std::size_t line; // its number, from 0
+        std::uint64_t key;
+    };
+
+    // The lines have changed: the table is made again when next needed.
+    void clear() noexcept { made_ = false; }
+    // Makes the table for these lines unless it is up to date.
+    void update(std::string_view text, const std::vector<std::size_t>& lineEnds);
+
+    const std::vector<Line>& lines() const noexcept { return lines_; }
+    // In the order of the lines.
+    const std::vector<SectionBreak>& sectionBreaks() const noexcept { return sectionBreaks_; }
+
+    // The locale's upper case of c, as the table was made under.
+    wchar_t upper(wchar_t c) const
+    {
+        return c >= 0 && c < static_cast<wchar_t>(asciiUpper_.size()) ? asciiUpper_[static_cast<std::size_t>(c)]
+                                                                      : upperOf(c);
+    }
+
+    // The hashes that lines are looked up by: of "[" + section + "]" and of
+    // an entry name.
+    std::uint64_t headerKey(std::wstring_view section) const;
+    std::uint64_t entryKey(std::wstring_view entry) const;
+
+private:
+    static wchar_t upperOf(wchar_t c);
+    std::uint64_t lineKey(const char* position, const char* end) const;
+
+    std::vector<Line> lines_;
+    std::vector<SectionBreak> sectionBreaks_;
+    bool made_ = false;
+    // The locale's upper case of the characters below 128, which make up
+    // nearly every line; asked again only when the locale changes.
+    std::array<wchar_t, 128> asciiUpper_{};
+    std::string locale_; // the LC_CTYPE locale of asciiUpper_ and the table
+};
+
+} // namespace quorant
