@@ -1,13 +1,10 @@
 // The control's own cost in the simulated host (the simulator's fakes,
 // whose tracing is included; the trace is dropped, not written): create
 // and UserControl_Initialize, UserControl_Show, UserControl_Terminate, on
-// a machine INI file of 5000 lines, the most the reader takes.
-//
-// The footer set-up makes twenty lookups, each scanning the file from its
-// first line: "SectionsFirst" puts the sections the control reads at the
-// top of the file, "SectionsLast" at its end, after 4990 other lines (the
-// slowest file of that size). "TenLines" is the demo-sized file.
+// machine INI files of every shape the INI benchmark reads, of the demo's
+// size (36 lines) and of the most the reader takes (5000 lines).
 
+#include "bench/ini_files/ini_shapes.h"
 #include "control/quorant.h"
 #include "platform/fake/fake_module.h"
 #include "platform/fake/fake_site.h"
@@ -25,52 +22,24 @@ namespace {
 
 const wchar_t* const IniFile = L"D:\\Panel\\Quorant\\Quorant.ini";
 
-const std::string Sections = "[Machine1]\r\nF5=TRUE\r\nF6=true\r\nF7=True\r\nF8=TRUE\r\n"
-                             "[Footer]\r\nF5=Standard\\F_Back.gif\r\nF6=Standard\\F_Forward.gif\r\n"
-                             "F7=Standard\\F_Stop.gif\r\nF8=Standard\\F_Refresh.gif\r\n";
-constexpr int SectionLines = 10;
-
-std::string otherLines(int count)
-{
-    std::string text;
-    for (int n = 1; n <= count; ++n) {
-        if (n % 50 == 1)
-            text += "[Section" + std::to_string(n / 50) + "]\r\n";
-        else
-            text += "Entry" + std::to_string(n) + "=a value of some length, " + std::to_string(n) + "\r\n";
-    }
-    return text;
-}
-
-enum class Layout { TenLines, SectionsFirst, SectionsLast };
-
-std::string iniText(Layout layout)
-{
-    switch (layout) {
-    case Layout::TenLines: return Sections;
-    case Layout::SectionsFirst: return Sections + otherLines(5000 - SectionLines);
-    case Layout::SectionsLast: return otherLines(5000 - SectionLines) + Sections;
-    }
-    return {};
-}
-
-fake::FakeWorld benchWorld(Layout layout)
+fake::FakeWorld benchWorld(IniShape shape, int lineCount)
 {
     fake::FakeWorld w;
-    w.processVariables[L"Ch-1.intern_v<.i1_01>"] = {Variant::i2(1), {}};
-    w.processVariables[L"parameter<.maschinenanzahl>"] = {Variant::i2(2), {}};
-    w.processVariables[L"parameter<.maschinenbez_1>"] = {Variant::string(L"Press 4711"), {}};
+    w.processVariables[L"Ch-1.intern_v<.i1_01>"] = {Variant::i2(MachineNumber), {}};
+    w.processVariables[L"parameter<.maschinenanzahl>"] = {Variant::i2(MachineNumber), {}};
+    w.processVariables[L"parameter<.maschinenbez_3>"] = {Variant::string(L"Press 4711"), {}};
     w.processVariables[L"parameter<.aufloesung>"] = {Variant::i2(1280), {}};
     w.processVariables[L"Ch-1.param_client<.arabisch>"] = {Variant::boolean(false), {}};
     w.pathTranslation[L"Quorant\\Quorant.ini"] = IniFile;
-    w.files[IniFile] = {iniText(layout), false, false};
+    w.files[IniFile] = {machineIniText(shape, lineCount), false, false};
     w.files[L"D:\\Documentation\\Press 4711\\Start.html"] = {"<title>Press 4711</title>", false, false};
     return w;
 }
 
 // The loaded component, kept across the lives as on a panel.
 struct Component {
-    explicit Component(Layout layout) : world(benchWorld(layout)), module(world, log), state(module.services(fallback))
+    Component(IniShape shape, int lineCount)
+        : world(benchWorld(shape, lineCount)), module(world, log), state(module.services(fallback))
     {
     }
     fake::FakeWorld world;
@@ -82,10 +51,10 @@ struct Component {
     void dropTrace() { benchmark::DoNotOptimize(log.take()); }
 };
 
-void BM_CreateShowTerminate(benchmark::State& state, Layout layout)
+void CreateShowTerminate(benchmark::State& state, IniShape shape)
 {
     std::setlocale(LC_ALL, "C.UTF-8");
-    Component component(layout);
+    Component component(shape, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         fake::FakeSite site(component.world, component.log);
         Quorant control(component.state, site.site());
@@ -98,10 +67,10 @@ void BM_CreateShowTerminate(benchmark::State& state, Layout layout)
 }
 
 // One show of a created instance: the INI file read and the footer set up.
-void BM_Show(benchmark::State& state, Layout layout)
+void Show(benchmark::State& state, IniShape shape)
 {
     std::setlocale(LC_ALL, "C.UTF-8");
-    Component component(layout);
+    Component component(shape, static_cast<int>(state.range(0)));
     fake::FakeSite site(component.world, component.log);
     Quorant control(component.state, site.site());
     control.UserControl_Initialize();
@@ -113,11 +82,23 @@ void BM_Show(benchmark::State& state, Layout layout)
     control.UserControl_Terminate();
 }
 
-BENCHMARK_CAPTURE(BM_CreateShowTerminate, TenLines, Layout::TenLines)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_CreateShowTerminate, SectionsFirst, Layout::SectionsFirst)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_CreateShowTerminate, SectionsLast, Layout::SectionsLast)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Show, SectionsFirst, Layout::SectionsFirst)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Show, SectionsLast, Layout::SectionsLast)->Unit(benchmark::kMicrosecond);
+// Each as Name/Shape/lines.
+bool registerLives()
+{
+    for (const IniShape shape : AllShapes) {
+        const std::string suffix = "/" + std::string(shapeName(shape));
+        benchmark::RegisterBenchmark(("CreateShowTerminate" + suffix).c_str(), CreateShowTerminate, shape)
+            ->Arg(LineCounts.front())
+            ->Arg(LineCounts.back())
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Show" + suffix).c_str(), Show, shape)
+            ->Arg(LineCounts.back())
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool livesRegistered = registerLives();
 
 } // namespace
 } // namespace quorant::bench

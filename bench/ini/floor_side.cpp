@@ -6,6 +6,7 @@
 #include "platform/posix/posix_file_system.h"
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -29,13 +30,12 @@ void readLines(FileSystem& files, const std::wstring& fileName, SplitFile& split
     constexpr std::size_t ChunkSize = 64 * 1024;
     const std::unique_ptr<InputFile> file = files.openForReading(fileName);
     split.bytes.clear();
+    const auto chunk = std::make_unique_for_overwrite<char[]>(ChunkSize);
     for (;;) {
-        const std::size_t before = split.bytes.size();
-        split.bytes.resize(before + ChunkSize);
-        const std::size_t got = file->read(std::span<char>(split.bytes.data() + before, ChunkSize));
-        split.bytes.resize(before + got);
+        const std::size_t got = file->read(std::span<char>(chunk.get(), ChunkSize));
         if (got == 0)
             break;
+        split.bytes.append(chunk.get(), got);
     }
     split.lines.clear();
     const char* position = split.bytes.data();
@@ -55,11 +55,11 @@ void readLines(FileSystem& files, const std::wstring& fileName, SplitFile& split
     }
 }
 
-void Floor(benchmark::State& state)
+void Floor(benchmark::State& state, IniShape shape)
 {
     const int lineCount = static_cast<int>(state.range(0));
     posix::PosixFileSystem files{posix::DriveMap{}};
-    const std::wstring fileName = fromUtf8(benchIniFile(lineCount).string());
+    const std::wstring fileName = fromUtf8(benchIniFile(shape, lineCount).string());
     SplitFile split;
     readLines(files, fileName, split);
     if (split.lines.size() != static_cast<std::size_t>(lineCount)) {
