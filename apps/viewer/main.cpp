@@ -1,3 +1,4 @@
+#include "apps/barebrowser/idle_report.h"
 #include "apps/barebrowser/startup_report.h"
 #include "apps/viewer/installation.h"
 #include "apps/viewer/screenshot_taker.h"
@@ -76,8 +77,14 @@ int main(int argc, char** argv)
     if (!options.screenshotFile.isEmpty())
         screenshot = std::make_unique<ScreenshotTaker>(*control, options.screenshotFile, options.timeoutSeconds);
     std::unique_ptr<StartupReport> startup;
-    if (options.reportStartup)
+    std::unique_ptr<IdleReport> idle;
+    if (options.reportIdleSeconds > 0) {
+        startup = std::make_unique<StartupReport>(*control->browser(), StartupReport::KeepRunning);
+        idle = std::make_unique<IdleReport>(options.reportIdleSeconds);
+        QObject::connect(startup.get(), &StartupReport::drawn, idle.get(), &IdleReport::start);
+    } else if (options.reportStartup) {
         startup = std::make_unique<StartupReport>(*control->browser());
+    }
     window.show();
     return application.exec();
 }
