@@ -42,8 +42,7 @@ struct Insertion {
 
 std::wstring ExpandDirPlaceholders(const InstallDirTable& table, std::wstring s)
 {
-    // Insertions that enclose the scan position, outermost first. A row that
-    // is among them would insert itself again: that is a cycle.
+    // Insertions that enclose the scan position, outermost first.
     std::vector<Insertion> open;
     std::size_t from = 0;
     std::size_t substitutions = 0;
@@ -58,8 +57,11 @@ std::wstring ExpandDirPlaceholders(const InstallDirTable& table, std::wstring s)
             open.pop_back();
 
         const auto row = matchingRow(table, std::wstring_view(s).substr(first + 1, second - first - 1));
-        const bool cycle =
-            row && std::any_of(open.begin(), open.end(), [&](const Insertion& i) { return i.row == *row; });
+        // Only a placeholder wholly inside its own row's insertion repeats:
+        // expanding it would produce it again. One that reaches past the
+        // insertion takes up text from outside, which runs out.
+        const bool cycle = row && std::any_of(open.begin(), open.end(),
+                                              [&](const Insertion& i) { return i.row == *row && second < i.end; });
         if (!row || cycle) {
             from = second + 1;
             continue;

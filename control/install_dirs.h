@@ -44,9 +44,9 @@ void ReadInstallDir(InstallDirTable& table, Environment& environment, std::int16
 
 // Replaces every "$" + name + "$" by the Value of the first row whose
 // VarName equals name, letter case ignored, rescanning what was inserted.
-// A name that matches no row, or whose row is already being expanded at
-// that place (a value naming itself or a cycle of rows), is left in the text
-// as it stands and passed over. Throws Failure 14 when the result would
+// A name that matches no row, or a placeholder that lies wholly inside text
+// its own row inserted (a value naming itself or a cycle of rows), is left
+// in the text as it stands and passed over. Throws Failure 14 when the result would
 // grow beyond MaxExpandedLength or take more than MaxSubstitutions, which
 // only values built to explode reach.
 inline constexpr std::size_t MaxExpandedLength = 32767;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 namespace quorant {
 namespace {
 
@@ -18,6 +21,15 @@ InstallDirTable withDokuDir(const std::wstring& value)
 {
     InstallDirTable table = defaults();
     table[10].Value = value;
+    return table;
+}
+
+// The defaults with some rows' values replaced (row counts from 1).
+InstallDirTable withValues(std::initializer_list<std::pair<std::size_t, std::wstring>> values)
+{
+    InstallDirTable table = defaults();
+    for (const auto& [row, value] : values)
+        table[row - 1].Value = value;
     return table;
 }
 
@@ -43,6 +55,14 @@ TEST(ExpandDirPlaceholdersTest, ReplacesNamedRowsAndEndsOnEveryInput)
         {"a placeholder after a self-reference still expands", withDokuDir(L"$DokuDir$-$WinDir$"), L"$DokuDir$",
          L"$DokuDir$-C:\\Windows"},
         {"the same row twice side by side is no cycle", defaults(), L"$WinDir$$WinDir$", L"C:\\WindowsC:\\Windows"},
+        {"a placeholder that begins in a row's value and ends after it expands",
+         withValues({{1, L"Q$"}, {11, L"$WinDir$WinDir$"}}), L"$DokuDir$", L"QQ$"},
+        {"and again at each insertion", withValues({{1, L"Q$"}, {11, L"$WinDir$WinDir$WinDir$"}}), L"$DokuDir$",
+         L"QQQ$"},
+        {"a value that opens its own placeholder takes the next $", withValues({{1, L"$WinDir"}}), L"$WinDir$$",
+         L"$WinDir"},
+        {"a self-reference after a reaching placeholder is still stopped",
+         withValues({{1, L"Q$"}, {11, L"$WinDir$WinDir$DokuDir$"}}), L"$DokuDir$", L"QQ$DokuDir$"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExpandDirPlaceholders(c.table, c.text), c.expected) << c.what;
