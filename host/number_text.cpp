@@ -230,8 +230,11 @@ std::wstring numberText(double value, int significantDigits)
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
+    // Without an exponent only while the digits fit in as many places
+    // before or after the point as there are significant digits.
+    const auto decimals = static_cast<int>(digits.size()) - 1 - exponent;
     std::string text = value < 0 ? "-" : "";
-    if (exponent < -5 || exponent >= significantDigits) {
+    if (exponent >= significantDigits || decimals > significantDigits) {
         text += digits[0];
         if (digits.size() > 1)
             text += "." + digits.substr(1);

@@ -27,8 +27,9 @@ ParsedNumber parseNumber(std::wstring_view text);
 
 // The platform's text of a number with that many significant digits (15
 // for a double, 7 for a single): halves rounded away from zero, trailing
-// zeros dropped, an exponent ("1E+15", "5.6789E-12") only when the decimal
-// exponent is below -5 or reaches the digit count.
+// zeros dropped. An exponent ("1E+15", "5.6789E-12", "1.42857142857143E-02")
+// only when the number reaches 10 to the digit count, or when its digits
+// would need more places after the point than the digit count.
 std::wstring numberText(double value, int significantDigits);
 
 } // namespace quorant
