@@ -46,9 +46,9 @@ void ReadInstallDir(InstallDirTable& table, Environment& environment, std::int16
 // VarName equals name, letter case ignored, rescanning what was inserted.
 // A name that matches no row, or a placeholder that lies wholly inside text
 // its own row inserted (a value naming itself or a cycle of rows), is left
-// in the text as it stands and passed over. Throws Failure 14 when the result would
-// grow beyond MaxExpandedLength or take more than MaxSubstitutions, which
-// only values built to explode reach.
+// in the text as it stands and passed over. Throws Failure 14 when the
+// result would grow beyond MaxExpandedLength or take more than
+// MaxSubstitutions, which only values built to explode reach.
 inline constexpr std::size_t MaxExpandedLength = 32767;
 inline constexpr std::size_t MaxSubstitutions = 10000;
 std::wstring ExpandDirPlaceholders(const InstallDirTable& table, std::wstring text);
