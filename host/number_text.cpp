@@ -199,7 +199,7 @@ std::wstring numberText(double value, int significantDigits)
     if (value == 0)
         return L"0";
     if (!std::isfinite(value))
-        return std::isnan(value) ? L"NaN" : value < 0 ? L"-Infinity" : L"Infinity";
+        return std::isnan(value) ? L"nan" : value < 0 ? L"-inf" : L"inf";
 
     // The exact decimal expansion (a double has at most 767 significant
     // digits), so that a half is seen as a half.
