@@ -3,6 +3,7 @@
 #include "host/failure.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -12,12 +13,6 @@ namespace quorant {
 namespace {
 
 constexpr std::size_t ChunkSize = 64 * 1024;
-
-const char* find(const char* from, const char* end, char wanted)
-{
-    const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
-    return found ? static_cast<const char*>(found) : end;
-}
 
 // Splits the text into lines as its chunks arrive; a line, and a CR LF, may
 // straddle two chunks.
@@ -57,10 +52,6 @@ void LineSplitter::split(std::string_view text, std::size_t from)
     const char* const base = text.data();
     const char* const end = base + text.size();
     const char* position = base + from;
-    // The next CR and the next LF; each is searched for again only once
-    // passed, so every byte is looked at a bounded number of times.
-    const char* nextCr = find(position, end, '\r');
-    const char* nextLf = find(position, end, '\n');
     while (position != end) {
         if (afterCarriageReturn_) {
             afterCarriageReturn_ = false;
@@ -71,11 +62,7 @@ void LineSplitter::split(std::string_view text, std::size_t from)
         }
         if (!inLine_)
             beginLine();
-        if (nextCr < position)
-            nextCr = find(position, end, '\r');
-        if (nextLf < position)
-            nextLf = find(position, end, '\n');
-        const char* const terminator = std::min(nextCr, nextLf);
+        const char* const terminator = findLineTerminator(position, end);
         if (terminator == end)
             return;
         endLine(static_cast<std::size_t>(terminator - base));
@@ -85,6 +72,26 @@ void LineSplitter::split(std::string_view text, std::size_t from)
 }
 
 } // namespace
+
+const char* findLineTerminator(const char* position, const char* end) noexcept
+{
+    // Eight bytes at a time: a word holds CR or LF when it XOR that byte
+    // repeated has a zero byte.
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+    while (end - position >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, position, sizeof word);
+        const std::uint64_t cr = word ^ (Ones * '\r');
+        const std::uint64_t lf = word ^ (Ones * '\n');
+        if ((((cr - Ones) & ~cr) | ((lf - Ones) & ~lf)) & Highs)
+            break;
+        position += 8;
+    }
+    while (position != end && *position != '\r' && *position != '\n')
+        ++position;
+    return position;
+}
 
 std::int16_t readIniLines(InputFile& file, IniState& ini)
 {

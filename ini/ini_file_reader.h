@@ -15,4 +15,7 @@ namespace quorant {
 // passes on whatever the file's read throws.
 std::int16_t readIniLines(InputFile& file, IniState& ini);
 
+// The first CR or LF from position on, or end.
+const char* findLineTerminator(const char* position, const char* end) noexcept;
+
 } // namespace quorant

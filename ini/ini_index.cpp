@@ -77,17 +77,50 @@ void IniIndex::update(std::string_view text, const std::vector<std::size_t>& lin
         locale_ = locale ? locale : "";
     }
     lines_.clear();
-    sectionBreaks_.clear();
+    breakLines_.clear();
+    breakKeys_.clear();
+    foundHeaders_.clear();
     lines_.reserve(lineEnds.size());
     std::size_t begin = 0;
     for (const std::size_t end : lineEnds) {
-        const std::uint64_t key = lineKey(text.data() + begin, text.data() + end);
-        if (begin != end && text[begin] == '[')
-            sectionBreaks_.push_back({lines_.size(), key});
-        lines_.push_back({begin, end, key});
+        if (begin != end && text[begin] == '[') {
+            breakLines_.push_back(lines_.size());
+            breakKeys_.push_back(lineKey(text.data() + begin, text.data() + end));
+        }
+        lines_.push_back({begin, end});
         begin = afterTerminator(text, end);
     }
+    lineKeys_.resize(lines_.size());
+    sectionKeyed_.assign(breakLines_.size(), false);
     made_ = true;
+}
+
+const std::uint64_t* IniIndex::sectionKeys(std::string_view text, std::size_t place)
+{
+    const std::size_t first = breakLines_[place] + 1;
+    if (!sectionKeyed_[place]) {
+        const std::size_t end = place + 1 < breakLines_.size() ? breakLines_[place + 1] : lines_.size();
+        for (std::size_t number = first; number < end; ++number)
+            lineKeys_[number] = lineKey(text.data() + lines_[number].begin, text.data() + lines_[number].end);
+        sectionKeyed_[place] = true;
+    }
+    return lineKeys_.data() + first;
+}
+
+const std::optional<std::size_t>* IniIndex::headerFound(std::wstring_view section) const
+{
+    for (const FoundHeader& found : foundHeaders_)
+        if (found.section == section)
+            return &found.place;
+    return nullptr;
+}
+
+void IniIndex::noteHeader(std::wstring_view section, std::optional<std::size_t> place)
+{
+    constexpr std::size_t Kept = 4;
+    if (foundHeaders_.size() == Kept)
+        foundHeaders_.erase(foundHeaders_.begin());
+    foundHeaders_.push_back({std::wstring(section), place});
 }
 
 } // namespace quorant

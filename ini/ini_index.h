@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,18 +20,13 @@ namespace quorant {
 //
 // Decoding and upper case follow the C library's locale, so the table is
 // made at the first lookup after a load and made again when the locale has
-// changed since.
+// changed since. Only the lines of the sections that lookups search are
+// hashed, when first searched.
 class IniIndex {
 public:
     struct Line {
         std::size_t begin;
         std::size_t end; // before the terminator
-        std::uint64_t key;
-    };
-    // A line that begins with "[": it ends the section before it.
-    struct SectionBreak {
-        std::size_t line; // its number, from 0
-        std::uint64_t key;
     };
 
     // The lines have changed: the table is made again when next needed.
@@ -39,8 +35,20 @@ public:
     void update(std::string_view text, const std::vector<std::size_t>& lineEnds);
 
     const std::vector<Line>& lines() const noexcept { return lines_; }
-    // In the order of the lines.
-    const std::vector<SectionBreak>& sectionBreaks() const noexcept { return sectionBreaks_; }
+    // The lines that begin with "[", which end the section before them, in
+    // order: their numbers (from 0) and their hashes.
+    const std::vector<std::size_t>& breakLines() const noexcept { return breakLines_; }
+    const std::vector<std::uint64_t>& breakKeys() const noexcept { return breakKeys_; }
+    // The hashes of the lines after the break at this place of breakLines
+    // up to the next break, made the first time they are asked for; place n
+    // of the result is line breakLines()[place] + 1 + n.
+    const std::uint64_t* sectionKeys(std::string_view text, std::size_t place);
+
+    // The place in breakLines of the header a lookup found for this section
+    // name, if a lookup since the table was made looked for it; nullopt
+    // inside: there is none.
+    const std::optional<std::size_t>* headerFound(std::wstring_view section) const;
+    void noteHeader(std::wstring_view section, std::optional<std::size_t> place);
 
     // The locale's upper case of c, as the table was made under.
     wchar_t upper(wchar_t c) const
@@ -58,8 +66,18 @@ private:
     static wchar_t upperOf(wchar_t c);
     std::uint64_t lineKey(const char* position, const char* end) const;
 
+    struct FoundHeader {
+        std::wstring section;
+        std::optional<std::size_t> place;
+    };
+
     std::vector<Line> lines_;
-    std::vector<SectionBreak> sectionBreaks_;
+    std::vector<std::uint64_t> lineKeys_;
+    std::vector<std::size_t> breakLines_;
+    std::vector<std::uint64_t> breakKeys_;
+    std::vector<bool> sectionKeyed_; // per break
+    // The footer set-up asks for two sections in turn, ten times each.
+    std::vector<FoundHeader> foundHeaders_;
     bool made_ = false;
     // The locale's upper case of the characters below 128, which make up
     // nearly every line; asked again only when the locale changes.

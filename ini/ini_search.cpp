@@ -42,22 +42,26 @@ private:
     const char* end_;
 };
 
-// Within the first count lines: the place among the section breaks of the
-// first line that is the header "[" + Section + "]", or nullopt.
-std::optional<std::size_t> findHeader(const IniIndex& index, const char* text, std::size_t count,
-                                      std::wstring_view Section)
+// The place among the section breaks of the first line that is the header
+// "[" + Section + "]", or nullopt. All lines count: the caller keeps to its
+// first lines.
+std::optional<std::size_t> findHeader(IniIndex& index, const char* text, std::wstring_view Section)
 {
+    if (const std::optional<std::size_t>* found = index.headerFound(Section))
+        return *found;
     const std::uint64_t key = index.headerKey(Section);
-    const std::vector<IniIndex::SectionBreak>& breaks = index.sectionBreaks();
-    for (auto at = breaks.begin(); at != breaks.end() && at->line < count; ++at) {
-        if (at->key != key)
+    const std::vector<std::uint64_t>& keys = index.breakKeys();
+    std::optional<std::size_t> place;
+    for (std::size_t at = 0; at < keys.size() && !place; ++at) {
+        if (keys[at] != key)
             continue;
-        const IniIndex::Line& line = index.lines()[at->line];
+        const IniIndex::Line& line = index.lines()[index.breakLines()[at]];
         LineMatcher matcher(index, text + line.begin, text + line.end);
         if (matcher.match(L"[") && matcher.match(Section) && matcher.match(L"]") && matcher.atEnd())
-            return at - breaks.begin();
+            place = at;
     }
-    return std::nullopt;
+    index.noteHeader(Section, place);
+    return place;
 }
 
 // Whether a name's character can stand for the "=" that ends a name.
@@ -79,22 +83,23 @@ std::optional<std::wstring> findIniValue(IniState& ini, std::wstring_view Sectio
     index.update(ini.IniText, ini.IniLineEnds);
     const char* const text = ini.IniText.data();
 
-    const std::optional<std::size_t> header = findHeader(index, text, count, Section);
-    if (!header)
+    const std::optional<std::size_t> header = findHeader(index, text, Section);
+    const std::vector<std::size_t>& breaks = index.breakLines();
+    if (!header || breaks[*header] >= count)
         return std::nullopt;
     // The section ends before the next line that begins with "[".
-    const std::vector<IniIndex::SectionBreak>& breaks = index.sectionBreaks();
-    const std::size_t first = breaks[*header].line + 1;
-    const std::size_t end = *header + 1 < breaks.size() ? std::min(breaks[*header + 1].line, count) : count;
+    const std::size_t first = breaks[*header] + 1;
+    const std::size_t end = *header + 1 < breaks.size() ? std::min(breaks[*header + 1], count) : count;
     // A line's hash covers the name before its first "=", so it tells
     // nothing about a name that holds "=" itself: then every line of the
     // section is compared.
     const bool byKey = !holdsEquals(index, Entry);
+    const std::uint64_t* const keys = byKey ? index.sectionKeys(ini.IniText, *header) : nullptr;
     const std::uint64_t key = index.entryKey(Entry);
     for (std::size_t number = first; number < end; ++number) {
-        const IniIndex::Line& line = index.lines()[number];
-        if (byKey && line.key != key)
+        if (keys && keys[number - first] != key)
             continue;
+        const IniIndex::Line& line = index.lines()[number];
         LineMatcher matcher(index, text + line.begin, text + line.end);
         if (matcher.match(Entry) && matcher.match(L"="))
             return decodeCodePage(matcher.rest());

@@ -1,8 +1,10 @@
 // The floor: reading the file through the same adapter and splitting it
-// into lines at CR, CR LF and LF, nothing else.
+// into lines at CR, CR LF and LF with the reader's own search for line
+// ends, nothing else.
 #include "footer_benchmark.h"
 
 #include "host/text.h"
+#include "ini/ini_file_reader.h"
 #include "platform/posix/posix_file_system.h"
 
 #include <cstring>
@@ -12,12 +14,6 @@
 
 namespace quorant::bench {
 namespace {
-
-const char* find(const char* from, const char* end, char wanted)
-{
-    const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
-    return found ? static_cast<const char*>(found) : end;
-}
 
 // The buffers stay from one read to the next, as the reader's do.
 struct SplitFile {
@@ -40,14 +36,8 @@ void readLines(FileSystem& files, const std::wstring& fileName, SplitFile& split
     split.lines.clear();
     const char* position = split.bytes.data();
     const char* const end = position + split.bytes.size();
-    const char* nextCr = find(position, end, '\r');
-    const char* nextLf = find(position, end, '\n');
     while (position != end) {
-        if (nextCr < position)
-            nextCr = find(position, end, '\r');
-        if (nextLf < position)
-            nextLf = find(position, end, '\n');
-        const char* const terminator = std::min(nextCr, nextLf);
+        const char* const terminator = findLineTerminator(position, end);
         split.lines.emplace_back(position, static_cast<std::size_t>(terminator - position));
         position = terminator;
         if (position != end)
