@@ -3,7 +3,12 @@
 #include "host/text.h"
 #include "ini/code_page.h"
 
+#include <bit>
 #include <clocale>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quorant {
 
@@ -49,6 +54,23 @@ std::uint64_t IniIndex::lineKey(const char* position, const char* end) const
 {
     const bool header = position != end && *position == '[';
     std::uint64_t hash = HashSeed;
+#if defined(__SSE2__)
+    // Most names are ASCII and short: where the first sixteen bytes are
+    // ASCII up to an "=", only those are hashed, without a test per byte.
+    if (!header && onlyEqualsEndsName_ && end - position >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(position));
+        const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        const auto equals = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('='))));
+        if (equals != 0) {
+            const int length = std::countr_zero(equals);
+            if ((nonAscii & ((1U << length) - 1)) == 0) {
+                for (int i = 0; i < length; ++i)
+                    hash = mix(hash, asciiUpper_[static_cast<unsigned char>(position[i])]);
+                return hash;
+            }
+        }
+    }
+#endif
     while (position != end) {
         const auto byte = static_cast<unsigned char>(*position);
         wchar_t c;
@@ -72,8 +94,12 @@ void IniIndex::update(std::string_view text, const std::vector<std::size_t>& lin
     if (made_ && sameLocale)
         return;
     if (!sameLocale) {
-        for (std::size_t c = 0; c < asciiUpper_.size(); ++c)
+        onlyEqualsEndsName_ = true;
+        for (std::size_t c = 0; c < asciiUpper_.size(); ++c) {
             asciiUpper_[c] = upperOf(static_cast<wchar_t>(c));
+            if ((asciiUpper_[c] == L'=') != (c == '='))
+                onlyEqualsEndsName_ = false;
+        }
         locale_ = locale ? locale : "";
     }
     lines_.clear();

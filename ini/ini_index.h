@@ -82,7 +82,8 @@ private:
     // The locale's upper case of the characters below 128, which make up
     // nearly every line; asked again only when the locale changes.
     std::array<wchar_t, 128> asciiUpper_{};
-    std::string locale_; // the LC_CTYPE locale of asciiUpper_ and the table
+    bool onlyEqualsEndsName_ = true; // "=" is itself in upper case, and no other character below 128 is
+    std::string locale_;             // the LC_CTYPE locale of asciiUpper_ and the table
 };
 
 } // namespace quorant

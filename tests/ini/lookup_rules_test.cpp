@@ -138,6 +138,14 @@ TEST_F(LookupRulesTest, HashedLinesGiveTheSameAnswers)
         {"name with an equals sign", "[A]\na=b=c\n", L"A", L"A=B", L"c"},
         {"the same line by its first name", "[A]\na=b=c\n", L"A", L"a", L"b=c"},
         {"name with an equals sign, no such line", "[A]\na=bc\n", L"A", L"a=b", std::nullopt},
+        // Lines of sixteen bytes and more are hashed by another way.
+        {"long line, name in other case", "[A]\nLongEntryName=a value of some length\n", L"A", L"longENTRYname",
+         L"a value of some length"},
+        {"long line, umlaut in the name", "[A]\n\xC3\x84nderungsnummer=a value of some length\n", L"A",
+         L"änderungsNUMMER", L"a value of some length"},
+        {"name longer than sixteen bytes", "[A]\nAVeryLongEntryNameIndeed=x and more\n", L"A",
+         L"averylongentrynameindeed", L"x and more"},
+        {"long line without an equals sign", "[A]\nNo equals sign on this line\nF1=x\n", L"A", L"F1", L"x"},
     });
 }
 
