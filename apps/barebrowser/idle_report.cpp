@@ -40,12 +40,12 @@ void IdleReport::beginWatching()
 
 void IdleReport::report()
 {
-    const ProcessActivity after = measureProcessActivity();
+    const ProcessActivity used = activityBetween(before_, measureProcessActivity());
     const double seconds = static_cast<double>(window_.nsecsElapsed()) / 1e9;
     std::printf("idle: cpu-percent=%.3f wakeups-per-s=%.1f longest-busy-ms=%.2f processes=%lld\n",
-                static_cast<double>(after.cpuNanoseconds - before_.cpuNanoseconds) / 1e9 / seconds * 100,
-                static_cast<double>(after.contextSwitches - before_.contextSwitches) / seconds,
-                static_cast<double>(longestBusyNanoseconds_) / 1e6, static_cast<long long>(ownProcessTree().size()));
+                static_cast<double>(used.cpuNanoseconds) / 1e9 / seconds * 100,
+                static_cast<double>(used.contextSwitches) / seconds, static_cast<double>(longestBusyNanoseconds_) / 1e6,
+                static_cast<long long>(ownProcessTree().size()));
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }

@@ -37,7 +37,7 @@ private:
     QElapsedTimer window_;
     QElapsedTimer busy_;
     qint64 longestBusyNanoseconds_ = 0;
-    ProcessActivity before_;
+    QHash<QString, ProcessActivity> before_;
 };
 
 } // namespace quorant

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 
 namespace quorant {
@@ -8,12 +9,18 @@ namespace quorant {
 // browser engine's helpers), from /proc.
 QStringList ownProcessTree();
 
-// What all threads of those processes have used so far.
+// What a process has used so far.
 struct ProcessActivity {
-    long long cpuNanoseconds = 0;  // time on a CPU
-    long long contextSwitches = 0; // voluntary and involuntary
+    long long cpuNanoseconds = 0;  // user and system time of all its threads, ended ones included
+    long long contextSwitches = 0; // voluntary and involuntary, of its running threads
 };
 
-ProcessActivity measureProcessActivity();
+// By process id, for those processes.
+QHash<QString, ProcessActivity> measureProcessActivity();
+
+// What the processes used from one measure to the next: a process that has
+// ended since counts no more, one that has started counts whole.
+ProcessActivity activityBetween(const QHash<QString, ProcessActivity>& before,
+                                const QHash<QString, ProcessActivity>& after);
 
 } // namespace quorant
