@@ -1,9 +1,9 @@
 #include "control/quorant.h"
 
 #include "host/heading.h"
+#include "host/trap.h"
 #include "platform/browser.h"
 #include "platform/timer.h"
-#include "services/trap.h"
 
 namespace quorant {
 

@@ -1,12 +1,12 @@
 #include "control/quorant.h"
 
+#include "control/module_state.h"
 #include "host/footer.h"
 #include "host/heading.h"
+#include "host/trap.h"
 #include "platform/browser.h"
 #include "platform/container.h"
 #include "services/m_global.h"
-#include "services/module_state.h"
-#include "services/trap.h"
 
 namespace quorant {
 
@@ -25,14 +25,14 @@ constexpr float GapAboveFooter = 45;
 
 void Quorant::sizeControl(Trap& trap)
 {
-    const ResolutionState& r = state_.resolution;
+    const ResolutionState& r = state_.global.resolution;
     trap.step([&] { site_.container.setHeight(r.FactorY * DesignHeight); });
     trap.step([&] { site_.container.setWidth(r.FactorX * DesignWidth); });
 }
 
 void Quorant::placeChildren(Trap& trap)
 {
-    const ResolutionState& r = state_.resolution;
+    const ResolutionState& r = state_.global.resolution;
     Placement footer;
     footer.NewHeight = r.FactorY * FooterHeight;
     footer.NewTop = r.FactorY * FooterTop;
@@ -43,14 +43,14 @@ void Quorant::placeChildren(Trap& trap)
     Placement heading;
     heading.ScaleFont = true;
 
-    trap.step([&] { PosObjekt(state_, site_.footer, footer); });
-    trap.step([&] { PosObjekt(state_, site_.header, header); });
-    trap.step([&] { PosObjekt(state_, site_.heading, heading); });
+    trap.step([&] { PosObjekt(state_.global.errors, state_.global.resolution, site_.footer, footer); });
+    trap.step([&] { PosObjekt(state_.global.errors, state_.global.resolution, site_.header, header); });
+    trap.step([&] { PosObjekt(state_.global.errors, state_.global.resolution, site_.heading, heading); });
 }
 
 void Quorant::placeBrowser(Trap& trap)
 {
-    const ResolutionState& r = state_.resolution;
+    const ResolutionState& r = state_.global.resolution;
     Browser& browser = site_.browser;
     trap.step([&] { browser.putProperty(property::Left, Variant::r4(0)); });
     trap.step([&] { browser.putProperty(property::Top, Variant::r4(r.FactorY * BrowserTop)); });

@@ -1,9 +1,9 @@
 #include "control/quorant.h"
 
+#include "control/module_state.h"
 #include "host/failure.h"
+#include "host/trap.h"
 #include "platform/file_system.h"
-#include "services/module_state.h"
-#include "services/trap.h"
 
 #include <array>
 #include <functional>
@@ -26,11 +26,11 @@ std::wstring designationVariable(std::int16_t machineNumber)
 
 void Quorant::readMachineIdentity(Trap& trap)
 {
-    trap.step([&] { state_.processVariables().write(OcxNameVariable, Variant::string(m_.OcxName)); });
-    trap.step([&] { m_.MachineNumber = state_.processVariables().read(MachineNumberVariable).toInt16(); });
-    trap.step([&] { m_.MachineCount = state_.processVariables().read(MachineCountVariable).toInt16(); });
+    trap.step([&] { state_.global.processVariables().write(OcxNameVariable, Variant::string(m_.OcxName)); });
+    trap.step([&] { m_.MachineNumber = state_.global.processVariables().read(MachineNumberVariable).toInt16(); });
+    trap.step([&] { m_.MachineCount = state_.global.processVariables().read(MachineCountVariable).toInt16(); });
     trap.step([&] {
-        m_.MachineDesignation = state_.processVariables().read(designationVariable(m_.MachineNumber)).toString();
+        m_.MachineDesignation = state_.global.processVariables().read(designationVariable(m_.MachineNumber)).toString();
     });
 }
 

@@ -12,8 +12,8 @@ cxx=${CXX_FUZZ:-clang++-14}
 flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fno-sanitize-recover=all
   -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror -I.)
 core=(host/*.cpp services/*.cpp ini/*.cpp control/*.cpp)
-sim=(apps/sim/json_checks.cpp apps/sim/runner.cpp apps/sim/scenario.cpp apps/sim/state_dump.cpp
-  apps/sim/world_merge.cpp platform/fake/*.cpp)
+sim=(apps/sim/json_checks.cpp apps/sim/json_lines.cpp apps/sim/runner.cpp apps/sim/scenario.cpp apps/sim/state_dump.cpp
+  apps/sim/world_merge.cpp testing/fake/*.cpp)
 standin=(host/standin/json_file.cpp host/standin/process_variable_store.cpp host/standin/text_table.cpp
   host/standin/variables_file.cpp)
 

@@ -1,7 +1,7 @@
 #include "services/m_global.h"
 
-#include "services/module_state.h"
-#include "services/trap.h"
+#include "host/trap.h"
+#include "services/m_global_state.h"
 
 namespace quorant {
 
@@ -29,7 +29,7 @@ double divide(double dividend, double divisor)
 
 } // namespace
 
-void HoleAufloesung(ModuleState& state, std::int16_t DesignResolution)
+void HoleAufloesung(MGlobalState& state, std::int16_t DesignResolution)
 {
     Trap trap(state.errors, L"HoleAufloesung");
     ResolutionState& r = state.resolution;
@@ -42,8 +42,8 @@ void HoleAufloesung(ModuleState& state, std::int16_t DesignResolution)
             r.ScreenResolution = DesignResolution;
     });
     trap.step([&] { r.ResolutionText = std::to_wstring(r.ScreenResolution); });
-    trap.step([&] { r.ScreenTwipsPerPixelX = state.services.screen.twipsPerPixelX(); });
-    trap.step([&] { r.ScreenTwipsPerPixelY = state.services.screen.twipsPerPixelY(); });
+    trap.step([&] { r.ScreenTwipsPerPixelX = state.screen.twipsPerPixelX(); });
+    trap.step([&] { r.ScreenTwipsPerPixelY = state.screen.twipsPerPixelY(); });
     trap.step([&] { r.FactorX = static_cast<float>(divide(r.ScreenResolution, DesignResolution)); });
     trap.step([&] {
         switch (r.ScreenResolution) {

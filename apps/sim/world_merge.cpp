@@ -1,7 +1,7 @@
 #include "apps/sim/world_merge.h"
 
 #include "host/text.h"
-#include "platform/fake/fake_children.h"
+#include "testing/fake/fake_children.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apps/sim/json_checks.h"
-#include "platform/fake/fake_world.h"
+#include "testing/fake/fake_world.h"
 
 namespace quorant::sim {
 

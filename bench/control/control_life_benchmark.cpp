@@ -9,9 +9,8 @@
 // slowest file of that size). "TenLines" is the demo-sized file.
 
 #include "control/quorant.h"
-#include "platform/fake/fake_module.h"
-#include "platform/fake/fake_site.h"
-#include "services/module_state.h"
+#include "testing/harness/loaded_module.h"
+#include "testing/harness/placed_control.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,14 +69,11 @@ fake::FakeWorld benchWorld(Layout layout)
 
 // The loaded component, kept across the lives as on a panel.
 struct Component {
-    explicit Component(Layout layout) : world(benchWorld(layout)), module(world, log), state(module.services(fallback))
-    {
-    }
+    explicit Component(Layout layout) : world(benchWorld(layout)) {}
     fake::FakeWorld world;
     fake::TraceLog log;
-    fake::FakeModule module;
     std::ostringstream fallback;
-    ModuleState state;
+    harness::LoadedModule loaded{world, log, fallback};
 
     void dropTrace() { benchmark::DoNotOptimize(log.take()); }
 };
@@ -87,8 +83,8 @@ void BM_CreateShowTerminate(benchmark::State& state, Layout layout)
     std::setlocale(LC_ALL, "C.UTF-8");
     Component component(layout);
     for (auto _ : state) {
-        fake::FakeSite site(component.world, component.log);
-        Quorant control(component.state, site.site());
+        harness::FakeSite site(component.world, component.log);
+        Quorant control(component.loaded.state(), site.site());
         control.UserControl_Initialize();
         control.UserControl_Show();
         control.UserControl_Terminate();
@@ -102,8 +98,8 @@ void BM_Show(benchmark::State& state, Layout layout)
 {
     std::setlocale(LC_ALL, "C.UTF-8");
     Component component(layout);
-    fake::FakeSite site(component.world, component.log);
-    Quorant control(component.state, site.site());
+    harness::FakeSite site(component.world, component.log);
+    Quorant control(component.loaded.state(), site.site());
     control.UserControl_Initialize();
     for (auto _ : state) {
         control.UserControl_Show();

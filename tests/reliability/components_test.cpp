@@ -40,7 +40,7 @@ TEST(ErrorReportComponentTest, WithoutTheComponentEveryReportGoesToTheFallbackWi
     EXPECT_EQ(reports.front().description, "Automation error");
     EXPECT_EQ(reports.back().description, "Object doesn't support this property or method");
     EXPECT_EQ(life.calls("reporter.create").size(), reports.size()) << "each report tries the component again";
-    EXPECT_EQ(life.state().errors.ErrReportCount(), 0);
+    EXPECT_EQ(life.state().global.errors.ErrReportCount(), 0);
     EXPECT_TRUE(life.calls("reporter.close").empty());
     EXPECT_EQ(activeButtons(life), withExitButton(GoodPictures));
     EXPECT_EQ(life.checkStillWorking(), "");
@@ -59,7 +59,7 @@ TEST(ErrorReportComponentTest, AComponentThatRefusesEveryReportLosesNone)
     EXPECT_TRUE(std::all_of(reports.begin(), reports.end(), [](const Report& r) { return r.toFallback; }));
     EXPECT_EQ(life.calls("report").size(), reports.size()) << "each was offered to the component first";
     EXPECT_EQ(life.calls("reporter.create").size(), 1u);
-    EXPECT_EQ(life.state().errors.ErrReportCount(), static_cast<std::int16_t>(reports.size()));
+    EXPECT_EQ(life.state().global.errors.ErrReportCount(), static_cast<std::int16_t>(reports.size()));
     EXPECT_EQ(life.calls("reporter.close").size(), 1u);
     EXPECT_EQ(life.checkStillWorking(), "");
 }

@@ -60,10 +60,7 @@ std::string textField(const fake::TraceRecord& record, const std::string& key)
 }
 
 ControlLife::ControlLife(fake::FakeWorld world, FileSystem* fileSystem)
-    : world_(std::move(world)), module_(world_, log_), fallback_(log_),
-      state_(std::make_unique<ModuleState>(
-          ModuleServices{module_.factory, module_.environment, fileSystem ? *fileSystem : module_.fileSystem,
-                         module_.messageBox, module_.screen, module_.moduleInfo, fallback_}))
+    : world_(std::move(world)), fallback_(log_), loaded_(world_, log_, fallback_, fileSystem)
 {
 }
 
@@ -71,12 +68,12 @@ ControlLife::Instance& ControlLife::instance(int number)
 {
     std::unique_ptr<Instance>& slot = instances_[number];
     if (!slot)
-        slot = std::make_unique<Instance>(*state_, world_, log_);
+        slot = std::make_unique<Instance>(loaded_.state(), world_, log_);
     return *slot;
 }
 
 Quorant& ControlLife::control(int number) { return instance(number).control; }
-fake::FakeSite& ControlLife::site(int number) { return instance(number).site; }
+harness::FakeSite& ControlLife::site(int number) { return instance(number).site; }
 
 void ControlLife::event(const std::string& name, int number)
 {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "control/quorant.h"
-#include "platform/fake/fake_module.h"
-#include "platform/fake/fake_site.h"
-#include "services/module_state.h"
+#include "testing/harness/loaded_module.h"
+#include "testing/harness/placed_control.h"
 #include "tracing_stream.h"
 
 #include <cstdint>
@@ -36,9 +35,9 @@ public:
     ControlLife& operator=(const ControlLife&) = delete;
 
     fake::FakeWorld& world() noexcept { return world_; }
-    ModuleState& state() noexcept { return *state_; }
+    ModuleState& state() noexcept { return loaded_.state(); }
     Quorant& control(int instance = 1);
-    fake::FakeSite& site(int instance = 1);
+    harness::FakeSite& site(int instance = 1);
 
     // Each handler, with an event line in the trace before it as the
     // simulator writes one.
@@ -70,15 +69,14 @@ public:
     std::string checkStillWorking();
 
 private:
-    using Instance = fake::PlacedControl;
+    using Instance = harness::PlacedControl;
     Instance& instance(int number);
     void event(const std::string& name, int instance);
 
     fake::FakeWorld world_;
     fake::TraceLog log_;
-    fake::FakeModule module_;
     TracingStream fallback_;
-    std::unique_ptr<ModuleState> state_;
+    harness::LoadedModule loaded_;
     std::map<int, std::unique_ptr<Instance>> instances_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fake/fake_world.h"
+#include "testing/fake/fake_world.h"
 
 #include <string>
 

@@ -87,7 +87,7 @@ TEST_P(IniContentTest, TheShowReadsWhatItCanAndTheControlGoesOn)
     EXPECT_EQ(activeButtons(life), withExitButton(c.pictures));
     EXPECT_EQ(textIndexCount(life), 20) << "all ten text numbers at both shows";
     EXPECT_TRUE(life.calls("messagebox").empty()) << "every used button has its picture entry";
-    EXPECT_FALSE(life.state().ini.IniOpen);
+    EXPECT_FALSE(life.state().ini.lines.IniOpen);
 
     EXPECT_EQ(life.checkStillWorking(), "");
     EXPECT_TRUE(readsTheRepairedFile(life));

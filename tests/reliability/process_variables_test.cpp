@@ -124,7 +124,7 @@ TEST_P(ProcessVariableTest, ConvertsOrReportsOnceAndGoesOn)
         expected.push_back({reader.proc, static_cast<double>(*error)});
 
     const QuorantMembers& m = life.control().members();
-    const ResolutionState& r = life.state().resolution;
+    const ResolutionState& r = life.state().global.resolution;
     const std::string target = reader.name;
     if (target == "MachineNumber") {
         const std::int16_t number = error ? 0 : std::get<std::int16_t>(form.asInt16);
@@ -190,7 +190,7 @@ TEST(ProcessVariableWriteTest, NoAccessObjectReportsEachUseAndTheControlRunsOnDe
 
     EXPECT_TRUE(reportsAre(life.reports(), {{"HoleAufloesung", 429, 2}, {"UserControl_Initialize", 429, 4}}));
     EXPECT_TRUE(everyFailureReported(life));
-    EXPECT_EQ(life.state().resolution.ScreenResolution, 1280);
+    EXPECT_EQ(life.state().global.resolution.ScreenResolution, 1280);
     EXPECT_EQ(life.control().members().MachineNumber, 0);
     EXPECT_EQ(life.checkStillWorking(), "");
 }

@@ -11,12 +11,11 @@
 // going. The resident size is read after the first 100 cycles and at the
 // end; with --max-growth-percent the exit status is 1 when it grew more.
 
+#include "apps/sim/json_lines.h"
 #include "control/quorant.h"
 #include "good_world.h"
-#include "platform/fake/fake_module.h"
-#include "platform/fake/fake_site.h"
-#include "platform/fake/json_lines.h"
-#include "services/module_state.h"
+#include "testing/harness/loaded_module.h"
+#include "testing/harness/placed_control.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -57,12 +56,12 @@ class Soak {
 public:
     // Reports go to the component; had one none to take it, it would go to
     // nowhere as well.
-    Soak() : world_(world()), module_(world_, log_), trace_(&nowhere_), state_(module_.services(trace_)) {}
+    Soak() : world_(world()), trace_(&nowhere_), loaded_(world_, log_, trace_) {}
 
     void cycle()
     {
-        fake::FakeSite site(world_, log_);
-        Quorant control(state_, site.site());
+        harness::FakeSite site(world_, log_);
+        Quorant control(loaded_.state(), site.site());
         control.UserControl_Initialize();
         control.UserControl_Show();
         for (int tick = 0; tick < 10 && site.timer.isEnabled(); ++tick)
@@ -85,10 +84,9 @@ private:
 
     fake::FakeWorld world_;
     fake::TraceLog log_;
-    fake::FakeModule module_;
     NullBuffer nowhere_;
     std::ostream trace_;
-    ModuleState state_;
+    harness::LoadedModule loaded_;
 };
 
 struct Options {

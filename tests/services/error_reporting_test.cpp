@@ -1,5 +1,5 @@
+#include "host/trap.h"
 #include "module_fixture.h"
-#include "services/trap.h"
 
 namespace quorant::testing {
 namespace {
@@ -10,7 +10,7 @@ void fail(std::int32_t number) { throw Failure::runtime(number); }
 
 TEST_F(ErrorReportingTest, FirstReportCreatesTheComponentAndLaterOnesReuseIt)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"PosObjekt");
     trap.step([] { fail(errors::TypeMismatch); });
     trap.step([] { fail(errors::Overflow); });
@@ -31,7 +31,7 @@ TEST_F(ErrorReportingTest, FirstReportCreatesTheComponentAndLaterOnesReuseIt)
 TEST_F(ErrorReportingTest, AReportNoComponentTakesGoesToTheFallbackAndTheCallerGoesOn)
 {
     world_.errorReporterAvailable = false;
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"HoleOCXNamen");
     bool next = false;
     trap.step([] { fail(errors::InvalidProcedureCall); });
@@ -55,7 +55,7 @@ TEST_F(ErrorReportingTest, AReportNoComponentTakesGoesToTheFallbackAndTheCallerG
 TEST_F(ErrorReportingTest, ARefusedReportIsWrittenToTheFallbackAndCounted)
 {
     world_.errorReporterFails = true;
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap(state.errors, L"OpenIni").step([] { fail(errors::SubscriptOutOfRange); });
 
     EXPECT_EQ(calls("report").size(), 1u); // the call was made, and failed
@@ -65,7 +65,7 @@ TEST_F(ErrorReportingTest, ARefusedReportIsWrittenToTheFallbackAndCounted)
 
 TEST_F(ErrorReportingTest, TheCountStopsAtItsSixteenBitLimit)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"BrowserTimer_Timer");
     for (int i = 0; i < 32769; ++i)
         trap.step([] { fail(errors::Overflow); });
@@ -75,7 +75,7 @@ TEST_F(ErrorReportingTest, TheCountStopsAtItsSixteenBitLimit)
 
 TEST_F(ErrorReportingTest, AReportAfterShutdownClosedTheComponentStartsANewOne)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"UserControl_Show");
     trap.step([] { fail(errors::Overflow); });
     state.errors.closeMe();
@@ -91,7 +91,7 @@ TEST_F(ErrorReportingTest, AReportAfterShutdownClosedTheComponentStartsANewOne)
 
 TEST_F(ErrorReportingTest, ClosingWithoutAComponentCallsNothing)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     state.errors.closeMe();
     state.errors.releaseReporter();
     EXPECT_TRUE(log_.records().empty());

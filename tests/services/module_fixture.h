@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/fake/fake_module.h"
-#include "platform/fake/json_lines.h"
-#include "services/module_state.h"
+#include "services/m_global_state.h"
+#include "testing/harness/loaded_module.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +15,12 @@ namespace quorant::testing {
 // A loaded component in the scripted world, with its trace.
 class ModuleFixture : public ::testing::Test {
 protected:
-    // Call after scripting world; the module state starts as at load.
-    ModuleState& load()
+    // Call after scripting world; the shared procedures' state starts as at
+    // load.
+    MGlobalState& load()
     {
-        state_ = std::make_unique<ModuleState>(module_.services(fallback_));
-        return *state_;
+        loaded_.reload();
+        return loaded_.state().global;
     }
 
     // The traced calls named call, e.g. "report", in their order.
@@ -38,9 +38,8 @@ protected:
 
     fake::FakeWorld world_;
     fake::TraceLog log_;
-    fake::FakeModule module_{world_, log_};
     std::ostringstream fallback_;
-    std::unique_ptr<ModuleState> state_;
+    harness::LoadedModule loaded_{world_, log_, fallback_};
 };
 
 } // namespace quorant::testing

@@ -1,7 +1,7 @@
 #include "host/failure.h"
 #include "host/text.h"
-#include "platform/fake/fake_module.h"
-#include "platform/fake/fake_site.h"
+#include "testing/harness/loaded_module.h"
+#include "testing/harness/placed_control.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
 
     FakeWorld world;
     TraceLog log;
-    FakeModule module{world, log};
+    harness::FakeModule module{world, log};
 };
 
 TEST_F(FakesTest, EnvironmentKeepsTheBufferContract)
@@ -162,7 +162,7 @@ TEST_F(FakesTest, BrowserListsRepeatTheirLastValueAndRestartWhenReplaced)
 {
     world.browser.busy = {true, false};
     world.browser.locationName = {L"A", L"B"};
-    FakeSite site(world, log);
+    harness::FakeSite site(world, log);
 
     EXPECT_TRUE(site.browser.busy());
     EXPECT_FALSE(site.browser.busy());
@@ -175,7 +175,7 @@ TEST_F(FakesTest, BrowserListsRepeatTheirLastValueAndRestartWhenReplaced)
     EXPECT_EQ(site.browser.locationName(), L"B") << "the other list goes on where it was";
     EXPECT_EQ(site.browser.locationName(), L"B");
 
-    FakeSite other(world, log);
+    harness::FakeSite other(world, log);
     EXPECT_EQ(other.browser.locationName(), L"A") << "each browser reads the lists from their beginning";
 }
 
@@ -184,7 +184,7 @@ TEST_F(FakesTest, RefusedAndFailingMembers)
     world.browser.refuse = {L"Navigate"};
     world.childFailures[std::wstring(child::Browser)] = {L"GoBack"};
     world.childFailures[std::wstring(child::Heading)] = {L"Font"};
-    FakeSite site(world, log);
+    harness::FakeSite site(world, log);
 
     EXPECT_EQ(failureOf([&] { site.browser.navigate(L"x"); }), errors::UnspecifiedAutomationFailure);
     EXPECT_TRUE(lastFailed());
@@ -199,7 +199,7 @@ TEST_F(FakesTest, RefusedAndFailingMembers)
 
 TEST_F(FakesTest, ChildrenKeepWhatIsPutAndStartAtTheirDesignExtents)
 {
-    FakeSite site(world, log);
+    harness::FakeSite site(world, log);
     EXPECT_EQ(site.browser.getProperty(property::Height), Variant::r4(3735));
     EXPECT_EQ(site.footer.getProperty(property::Top), Variant::r4(13740));
     site.footer.putProperty(property::Top, Variant::r4(10305));
