@@ -14,8 +14,8 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fno-sanitize-recover=all
 core=(host/*.cpp services/*.cpp ini/*.cpp control/*.cpp)
 sim=(apps/sim/json_checks.cpp apps/sim/json_lines.cpp apps/sim/runner.cpp apps/sim/scenario.cpp apps/sim/state_dump.cpp
   apps/sim/world_merge.cpp testing/fake/*.cpp)
-standin=(host/standin/json_file.cpp host/standin/process_variable_store.cpp host/standin/text_table.cpp
-  host/standin/variables_file.cpp)
+standin=(standin/json_file.cpp standin/process_variable_store.cpp standin/text_table.cpp
+  standin/variables_file.cpp)
 
 # Every source once, in parallel; only the targets' own files carry the
 # fuzzer's entry point.
@@ -40,6 +40,6 @@ link() {
   "$cxx" -fsanitize=fuzzer,address,undefined $(object "$@") -o "build-fuzz/$target"
 }
 link scenario_fuzz fuzz/scenario_fuzz.cpp "${sim[@]}" "${core[@]}"
-link variables_file_fuzz fuzz/variables_file_fuzz.cpp host/standin/variables_file.cpp \
-  host/standin/json_file.cpp host/standin/process_variable_store.cpp host/*.cpp
-link text_table_fuzz fuzz/text_table_fuzz.cpp host/standin/text_table.cpp host/standin/json_file.cpp host/*.cpp
+link variables_file_fuzz fuzz/variables_file_fuzz.cpp standin/variables_file.cpp \
+  standin/json_file.cpp standin/process_variable_store.cpp host/*.cpp
+link text_table_fuzz fuzz/text_table_fuzz.cpp standin/text_table.cpp standin/json_file.cpp host/*.cpp

@@ -1,7 +1,7 @@
 #include "apps/viewer/installation.h"
 
 #include "apps/viewer/viewer_options.h"
-#include "host/standin/variables_file.h"
+#include "standin/variables_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/standin/text_table.h"
+#include "standin/text_table.h"
 
 #include <QWidget>
 

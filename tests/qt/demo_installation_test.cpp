@@ -1,9 +1,9 @@
 #include "control/quorant.h"
-#include "host/standin/variables_file.h"
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/web_engine_browser.h"
+#include "standin/variables_file.h"
 #include "tests/qt/view_fixture.h"
 
 namespace quorant::testing {

@@ -64,6 +64,6 @@ void ViewFixture::clickFooterButton(int number)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-std::string ViewFixture::errorLog() const { return readWhole(scratch_.path() / "errors.log"); }
+std::string ViewFixture::errorLog() const { return harness::readWhole(scratch_.path() / "errors.log"); }
 
 } // namespace quorant::testing

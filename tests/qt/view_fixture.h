@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/standin/process_variable_store.h"
 #include "platform/qt/quorant_widget.h"
-#include "tests/qt/scratch_folder.h"
+#include "standin/process_variable_store.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <QStringList>
 
@@ -35,7 +35,7 @@ protected:
     void clickFooterButton(int number);
     std::string errorLog() const;
 
-    ScratchFolder scratch_;
+    harness::ScratchFolder scratch_;
     QStringList headings_;
     std::unique_ptr<QuorantWidget> view_;
 };

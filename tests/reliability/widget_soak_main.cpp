@@ -14,10 +14,10 @@
 // the exit status is 1 when it grew more; 2 when a page does not load.
 
 #include "apps/barebrowser/process_memory.h"
-#include "host/standin/variables_file.h"
 #include "platform/qt/quorant_services.h"
 #include "platform/qt/quorant_widget.h"
 #include "platform/qt/web_engine_browser.h"
+#include "standin/variables_file.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/process_variables.h"
-#include "host/standin/process_variable_store.h"
+#include "standin/process_variable_store.h"
 
 #include <memory>
 

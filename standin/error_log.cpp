@@ -1,4 +1,4 @@
-#include "host/standin/error_log.h"
+#include "standin/error_log.h"
 
 #include "host/text.h"
 #include "host/variant.h"

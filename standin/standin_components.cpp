@@ -1,8 +1,8 @@
-#include "host/standin/standin_components.h"
+#include "standin/standin_components.h"
 
-#include "host/standin/error_log.h"
-#include "host/standin/process_variable_access.h"
-#include "host/standin/project_path_service.h"
+#include "standin/error_log.h"
+#include "standin/process_variable_access.h"
+#include "standin/project_path_service.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "host/failure.h"
 #include "platform/posix/posix_file_system.h"
-#include "tests/qt/scratch_folder.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace quorant::posix {
 namespace {
 
-using quorant::testing::ScratchFolder;
+using quorant::harness::ScratchFolder;
 
 // Drive D: is the scratch folder's D/; drive E: is not mapped.
 class PosixFileSystemTest : public ::testing::Test {

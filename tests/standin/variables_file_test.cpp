@@ -1,6 +1,6 @@
 #include "host/failure.h"
-#include "host/standin/variables_file.h"
-#include "tests/qt/scratch_folder.h"
+#include "standin/variables_file.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace quorant {
 namespace {
 
-using testing::ScratchFolder;
+using harness::ScratchFolder;
 
 ProcessVariableStore readOne(const ScratchFolder& scratch, const std::string& form)
 {

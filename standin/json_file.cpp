@@ -1,4 +1,4 @@
-#include "host/standin/json_file.h"
+#include "standin/json_file.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "host/standin/process_variable_store.h"
+#include "standin/process_variable_store.h"
 
 #include "host/failure.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/component_factory.h"
-#include "host/standin/process_variable_store.h"
+#include "standin/process_variable_store.h"
 
 #include <filesystem>
 #include <iosfwd>

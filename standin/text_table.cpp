@@ -1,7 +1,7 @@
-#include "host/standin/text_table.h"
+#include "standin/text_table.h"
 
-#include "host/standin/json_file.h"
 #include "host/text.h"
+#include "standin/json_file.h"
 
 #include <stdexcept>
 

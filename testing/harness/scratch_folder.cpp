@@ -1,10 +1,10 @@
-#include "tests/qt/scratch_folder.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
-namespace quorant::testing {
+namespace quorant::harness {
 
 ScratchFolder::ScratchFolder()
 {
@@ -43,4 +43,4 @@ std::string readWhole(const std::filesystem::path& file)
     return content.str();
 }
 
-} // namespace quorant::testing
+} // namespace quorant::harness

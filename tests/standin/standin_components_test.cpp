@@ -1,8 +1,8 @@
-#include "host/standin/error_log.h"
-#include "host/standin/project_path_service.h"
-#include "host/standin/standin_components.h"
-#include "host/standin/text_table.h"
-#include "tests/qt/scratch_folder.h"
+#include "standin/error_log.h"
+#include "standin/project_path_service.h"
+#include "standin/standin_components.h"
+#include "standin/text_table.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 namespace quorant {
 namespace {
 
-using testing::readWhole;
-using testing::ScratchFolder;
+using harness::readWhole;
+using harness::ScratchFolder;
 
 TEST(ErrorLogTest, WritesOneLinePerReportToTheConsoleAndTheLog)
 {

@@ -1,6 +1,6 @@
 #include "platform/posix/posix_module_info.h"
 
-#include "tests/qt/scratch_folder.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(PosixModuleInfoTest, NamesTheFileThatHoldsTheCode)
 // Renaming the module's file renames what it reports, and so the component.
 TEST(PosixModuleInfoTest, ALoadedModuleNamesItsOwnFileWhateverItIsCalled)
 {
-    quorant::testing::ScratchFolder scratch;
+    quorant::harness::ScratchFolder scratch;
     const std::filesystem::path renamed = scratch.path() / "Katalog.so";
     std::filesystem::copy_file(QUORANT_MODULE_PROBE, renamed);
     void* module = ::dlopen(renamed.c_str(), RTLD_NOW | RTLD_LOCAL);

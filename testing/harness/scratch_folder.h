@@ -4,9 +4,10 @@
 #include <fstream>
 #include <string>
 
-namespace quorant::testing {
+namespace quorant::harness {
 
-// A fresh folder under the system's temporary folder, removed at the end.
+// A fresh folder of its own under $TMPDIR (or /tmp), removed with everything
+// in it at the end.
 class ScratchFolder {
 public:
     ScratchFolder();
@@ -25,4 +26,4 @@ private:
 
 std::string readWhole(const std::filesystem::path& file);
 
-} // namespace quorant::testing
+} // namespace quorant::harness

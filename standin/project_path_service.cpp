@@ -1,4 +1,4 @@
-#include "host/standin/project_path_service.h"
+#include "standin/project_path_service.h"
 
 namespace quorant {
 

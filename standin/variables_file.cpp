@@ -1,7 +1,7 @@
-#include "host/standin/variables_file.h"
+#include "standin/variables_file.h"
 
-#include "host/standin/json_file.h"
 #include "host/text.h"
+#include "standin/json_file.h"
 
 #include <cmath>
 #include <limits>
