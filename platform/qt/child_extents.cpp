@@ -32,12 +32,6 @@ ChildExtents::ChildExtents(QWidget& widget, const ScreenMetrics& screen, Twips d
     place();
 }
 
-bool ChildExtents::isExtent(std::wstring_view property)
-{
-    return property == property::Left || property == property::Top || property == property::Width ||
-           property == property::Height;
-}
-
 Variant ChildExtents::get(std::wstring_view property) const { return Variant::r4(twips_.*memberFor(property)); }
 
 void ChildExtents::put(std::wstring_view property, const Variant& value)

@@ -27,7 +27,6 @@ public:
     // Places the widget at its design-time extents.
     ChildExtents(QWidget& widget, const ScreenMetrics& screen, Twips designTime);
 
-    static bool isExtent(std::wstring_view property);
     // Any other name throws error 438, as a child without that property.
     Variant get(std::wstring_view property) const;
     // Throws the conversion's failure when the value is no number.

@@ -13,7 +13,7 @@
 // first-use allocations settled) to the last. With --max-growth-percent
 // the exit status is 1 when it grew more; 2 when a page does not load.
 
-#include "apps/barebrowser/process_memory.h"
+#include "apps/common/process_memory.h"
 #include "platform/qt/quorant_services.h"
 #include "platform/qt/quorant_widget.h"
 #include "platform/qt/web_engine_browser.h"

@@ -1,4 +1,4 @@
-#include "apps/barebrowser/process_memory.h"
+#include "apps/common/process_memory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +49,6 @@ ProcessMemory measureProcessMemory()
     memory.processes = static_cast<int>(tree.size());
     for (const QString& pid : tree) {
         const QString status = QStringLiteral("/proc/%1/status").arg(pid);
-        memory.treeResident += kibField(status, "VmRSS:");
         memory.treePeak += kibField(status, "VmHWM:");
         memory.treePss += kibField(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss:");
     }

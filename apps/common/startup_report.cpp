@@ -1,6 +1,6 @@
-#include "apps/barebrowser/startup_report.h"
+#include "apps/common/startup_report.h"
 
-#include "apps/barebrowser/process_memory.h"
+#include "apps/common/process_memory.h"
 
 #include <QCoreApplication>
 #include <QWebEngineScript>
