@@ -1,6 +1,7 @@
 #include "control/quorant.h"
 
 #include "control/module_state.h"
+#include "host/design.h"
 #include "host/footer.h"
 #include "host/heading.h"
 #include "host/trap.h"
@@ -12,12 +13,7 @@ namespace quorant {
 
 namespace {
 
-// Design lengths in twips at 1280 x 1024 pixels, 15 twips per pixel.
-constexpr float DesignWidth = 19200;
-constexpr float DesignHeight = 15360;
-constexpr float FooterTop = 13740;
-constexpr float FooterHeight = 1620;
-constexpr float HeaderHeight = 1560;
+// Where the layout puts what the design form does not say, in twips.
 constexpr float BrowserTop = 2235;
 constexpr float GapAboveFooter = 45;
 
@@ -26,20 +22,20 @@ constexpr float GapAboveFooter = 45;
 void Quorant::sizeControl(Trap& trap)
 {
     const ResolutionState& r = state_.global.resolution;
-    trap.step([&] { site_.container.setHeight(r.FactorY * DesignHeight); });
-    trap.step([&] { site_.container.setWidth(r.FactorX * DesignWidth); });
+    trap.step([&] { site_.container.setHeight(r.FactorY * design::FormHeight); });
+    trap.step([&] { site_.container.setWidth(r.FactorX * design::FormWidth); });
 }
 
 void Quorant::placeChildren(Trap& trap)
 {
     const ResolutionState& r = state_.global.resolution;
     Placement footer;
-    footer.NewHeight = r.FactorY * FooterHeight;
-    footer.NewTop = r.FactorY * FooterTop;
-    footer.NewWidth = r.FactorX * DesignWidth;
+    footer.NewHeight = r.FactorY * design::Footer.Height;
+    footer.NewTop = r.FactorY * design::Footer.Top;
+    footer.NewWidth = r.FactorX * design::FormWidth;
     Placement header;
-    header.NewHeight = r.FactorY * HeaderHeight;
-    header.NewWidth = r.FactorX * DesignWidth;
+    header.NewHeight = r.FactorY * design::Header.Height;
+    header.NewWidth = r.FactorX * design::FormWidth;
     Placement heading;
     heading.ScaleFont = true;
 
@@ -54,7 +50,7 @@ void Quorant::placeBrowser(Trap& trap)
     Browser& browser = site_.browser;
     trap.step([&] { browser.putProperty(property::Left, Variant::r4(0)); });
     trap.step([&] { browser.putProperty(property::Top, Variant::r4(r.FactorY * BrowserTop)); });
-    trap.step([&] { browser.putProperty(property::Width, Variant::r4(r.FactorX * DesignWidth)); });
+    trap.step([&] { browser.putProperty(property::Width, Variant::r4(r.FactorX * design::FormWidth)); });
     trap.step([&] {
         // Both tops as the container holds them now, not as just set.
         const float footerTop = site_.footer.getProperty(property::Top).toFloat();

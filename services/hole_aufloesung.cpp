@@ -1,3 +1,4 @@
+#include "host/process_variable_names.h"
 #include "services/m_global.h"
 
 #include "host/trap.h"
@@ -6,9 +7,6 @@
 namespace quorant {
 
 namespace {
-
-const std::wstring ResolutionVariable = L"parameter<.aufloesung>";
-const std::wstring ArabicVariable = L"Ch-1.param_client<.arabisch>";
 
 std::int16_t linesOf(std::int16_t width)
 {
@@ -36,7 +34,7 @@ void HoleAufloesung(MGlobalState& state, std::int16_t DesignResolution)
     std::int16_t DesignLines = 0;
 
     trap.step([&] { DesignLines = linesOf(DesignResolution); });
-    trap.step([&] { r.ScreenResolution = state.processVariables().read(ResolutionVariable).toInt16(); });
+    trap.step([&] { r.ScreenResolution = state.processVariables().read(processvar::Resolution).toInt16(); });
     trap.step([&] {
         if (r.ScreenResolution > DesignResolution || r.ScreenResolution < 800)
             r.ScreenResolution = DesignResolution;
@@ -57,7 +55,7 @@ void HoleAufloesung(MGlobalState& state, std::int16_t DesignResolution)
             break;
         }
     });
-    trap.step([&] { r.ArabicClient = state.processVariables().read(ArabicVariable).toBool(); });
+    trap.step([&] { r.ArabicClient = state.processVariables().read(processvar::ArabicClient).toBool(); });
 }
 
 } // namespace quorant

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/child_control.h"
+#include "host/design.h"
 #include "host/error_channel.h"
 
 #include <cstdint>
@@ -33,9 +34,9 @@ struct Placement {
     float NewWidth = 0;
     bool ScaleFont = false;
     std::int16_t MinFontSize = 8;
-    std::int16_t DesignResolution = 1280;
-    std::int16_t DesignTwipsPerPixelX = 15;
-    std::int16_t DesignTwipsPerPixelY = 15;
+    std::int16_t DesignResolution = design::Resolution;
+    std::int16_t DesignTwipsPerPixelX = design::TwipsPerPixel;
+    std::int16_t DesignTwipsPerPixelY = design::TwipsPerPixel;
     bool KeepAlignment = false;
 };
 

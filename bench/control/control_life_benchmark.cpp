@@ -9,6 +9,7 @@
 // slowest file of that size). "TenLines" is the demo-sized file.
 
 #include "control/quorant.h"
+#include "host/process_variable_names.h"
 #include "testing/harness/loaded_module.h"
 #include "testing/harness/placed_control.h"
 
@@ -56,11 +57,11 @@ std::string iniText(Layout layout)
 fake::FakeWorld benchWorld(Layout layout)
 {
     fake::FakeWorld w;
-    w.processVariables[L"Ch-1.intern_v<.i1_01>"] = {Variant::i2(1), {}};
-    w.processVariables[L"parameter<.maschinenanzahl>"] = {Variant::i2(2), {}};
-    w.processVariables[L"parameter<.maschinenbez_1>"] = {Variant::string(L"Press 4711"), {}};
-    w.processVariables[L"parameter<.aufloesung>"] = {Variant::i2(1280), {}};
-    w.processVariables[L"Ch-1.param_client<.arabisch>"] = {Variant::boolean(false), {}};
+    w.processVariables[processvar::MachineNumber] = {Variant::i2(1), {}};
+    w.processVariables[processvar::MachineCount] = {Variant::i2(2), {}};
+    w.processVariables[processvar::machineDesignation(1)] = {Variant::string(L"Press 4711"), {}};
+    w.processVariables[processvar::Resolution] = {Variant::i2(1280), {}};
+    w.processVariables[processvar::ArabicClient] = {Variant::boolean(false), {}};
     w.pathTranslation[L"Quorant\\Quorant.ini"] = IniFile;
     w.files[IniFile] = {iniText(layout), false, false};
     w.files[L"D:\\Documentation\\Press 4711\\Start.html"] = {"<title>Press 4711</title>", false, false};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/design.h"
 #include "host/variant.h"
 
 #include <optional>
@@ -17,12 +18,7 @@ class ScreenMetrics;
 // screen's twips per pixel, rounded to the nearest pixel.
 class ChildExtents {
 public:
-    struct Twips {
-        float left;
-        float top;
-        float width;
-        float height;
-    };
+    using Twips = design::Extent;
 
     // Places the widget at its design-time extents.
     ChildExtents(QWidget& widget, const ScreenMetrics& screen, Twips designTime);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/child_control.h"
+#include "host/design.h"
 #include "host/failure.h"
 #include "testing/fake/fake_world.h"
 #include "testing/fake/trace_log.h"
@@ -11,12 +12,7 @@
 namespace quorant::fake {
 
 // The container's extents of a child, twips.
-struct Extents {
-    float Left = 0;
-    float Top = 0;
-    float Width = 0;
-    float Height = 0;
-};
+using Extents = design::Extent;
 
 // What every fake child shares: its name, its extents as the container
 // holds them, and the tracing of its calls. A call that the world lists

@@ -1,28 +1,19 @@
 #include "testing/fake/fake_children.h"
 
+#include "host/design.h"
 #include "host/text.h"
 
 #include <algorithm>
 
 namespace quorant::fake {
 
-namespace {
-
-// Where the control's description puts each child before start-up.
-constexpr Extents HeaderDesign{0, 0, 19200, 1560};
-constexpr Extents HeadingDesign{0, 1560, 19200, 680};
-constexpr Extents BrowserDesign{135, 5010, 5400, 3735};
-constexpr Extents FooterDesign{0, 13740, 19200, 1620};
-
-} // namespace
-
 FakeHeader::FakeHeader(const FakeWorld& world, TraceLog& log)
-    : FakeChild(std::wstring(child::Header), L"Header", HeaderDesign, world, log)
+    : FakeChild(std::wstring(child::Header), L"Header", design::Header, world, log)
 {
 }
 
 FakeHeading::FakeHeading(const FakeWorld& world, TraceLog& log)
-    : FakeChild(std::wstring(child::Heading), std::wstring(Heading::ClassName), HeadingDesign, world, log)
+    : FakeChild(std::wstring(child::Heading), std::wstring(Heading::ClassName), design::Heading, world, log)
 {
 }
 
@@ -58,7 +49,7 @@ void FakeHeading::putOwnProperty(std::wstring_view name, const Variant& value)
 }
 
 FakeBrowser::FakeBrowser(const FakeWorld& world, TraceLog& log)
-    : FakeChild(std::wstring(child::Browser), L"WebBrowser", BrowserDesign, world, log)
+    : FakeChild(std::wstring(child::Browser), L"WebBrowser", design::Browser, world, log)
 {
 }
 
@@ -110,7 +101,7 @@ void FakeBrowser::stop() { call({"browser.stop", {}}, L"Stop"); }
 void FakeBrowser::refresh() { call({"browser.refresh", {}}, L"Refresh"); }
 
 FakeFooter::FakeFooter(const FakeWorld& world, TraceLog& log)
-    : FakeChild(std::wstring(child::Footer), std::wstring(child::Footer), FooterDesign, world, log)
+    : FakeChild(std::wstring(child::Footer), std::wstring(child::Footer), design::Footer, world, log)
 {
 }
 

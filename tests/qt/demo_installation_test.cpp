@@ -1,4 +1,5 @@
 #include "control/quorant.h"
+#include "host/process_variable_names.h"
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
@@ -60,7 +61,7 @@ TEST_F(DemoInstallationTest, TheIniFileAndTheVariablesGiveTheBrowserButtonsAndEx
 TEST_F(DemoInstallationTest, TheExitPictureFollowsTheResolution)
 {
     auto variables = demoVariables("machine1.json");
-    variables->set(L"parameter<.aufloesung>", Variant::i4(1024));
+    variables->set(processvar::Resolution, Variant::i4(1024));
     open(servicesFor(demoInstallation(), variables));
     EXPECT_EQ(view_->size(), QSize(1024, 768));
     EXPECT_EQ(view_->footer()->button(FooterWidget::ExitButton)->picture().size(), QSize(72, 72));

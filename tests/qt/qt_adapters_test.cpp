@@ -58,7 +58,7 @@ TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)
     HeadingWidget widget(QStringLiteral("key text"));
     TwelveTwipsScreen screen;
     HeadingAdapter heading(widget, screen);
-    EXPECT_EQ(heading.className(), L"VWSIndex");
+    EXPECT_EQ(heading.className(), Heading::ClassName);
     EXPECT_EQ(heading.getProperty(property::FontSize), Variant::r8(26.25));
     EXPECT_EQ(widget.geometry(), QRect(0, 130, 1600, 57)) << "design-time 0, 1560, 19200, 680 twips";
 

@@ -5,6 +5,7 @@
 
 #include "footer_calls.h"
 #include "good_world.h"
+#include "host/process_variable_names.h"
 #include "report_expectations.h"
 
 #include <functional>
@@ -28,8 +29,8 @@ void PrintTo(const ChildCase& c, std::ostream* out) { *out << c.name; }
 fake::FakeWorld scaledArabicWorld()
 {
     fake::FakeWorld world = goodWorld();
-    world.processVariables[L"parameter<.aufloesung>"] = {Variant::i2(1024), {}};
-    world.processVariables[L"Ch-1.param_client<.arabisch>"] = {Variant::boolean(true), {}};
+    world.processVariables[processvar::Resolution] = {Variant::i2(1024), {}};
+    world.processVariables[processvar::ArabicClient] = {Variant::boolean(true), {}};
     return world;
 }
 

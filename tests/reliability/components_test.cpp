@@ -4,6 +4,7 @@
 
 #include "footer_calls.h"
 #include "good_world.h"
+#include "host/process_variable_names.h"
 #include "host/text.h"
 #include "report_expectations.h"
 
@@ -21,7 +22,7 @@ fake::FakeWorld failingWorld()
 {
     fake::FakeWorld world = goodWorld();
     world.childFailures[std::wstring(fake::child::Footer)] = {L"ButtonTextIndex"};
-    world.processVariables.erase(L"Ch-1.param_client<.arabisch>");
+    world.processVariables.erase(processvar::ArabicClient);
     return world;
 }
 const std::vector<Expected> FailingWorldReports{{"UserControl_Show", Missing, 20}, {"HoleAufloesung", AutomationError}};

@@ -1,4 +1,5 @@
 #include "good_world.h"
+#include "host/process_variable_names.h"
 
 namespace quorant::reliability {
 
@@ -12,11 +13,11 @@ std::string goodIniText()
 fake::FakeWorld goodWorld()
 {
     fake::FakeWorld world;
-    world.processVariables[L"Ch-1.intern_v<.i1_01>"] = {Variant::i2(1), {}};
-    world.processVariables[L"parameter<.maschinenanzahl>"] = {Variant::i2(2), {}};
-    world.processVariables[L"parameter<.maschinenbez_1>"] = {Variant::string(L"Press 4711"), {}};
-    world.processVariables[L"parameter<.aufloesung>"] = {Variant::i2(1280), {}};
-    world.processVariables[L"Ch-1.param_client<.arabisch>"] = {Variant::boolean(false), {}};
+    world.processVariables[processvar::MachineNumber] = {Variant::i2(1), {}};
+    world.processVariables[processvar::MachineCount] = {Variant::i2(2), {}};
+    world.processVariables[processvar::machineDesignation(1)] = {Variant::string(L"Press 4711"), {}};
+    world.processVariables[processvar::Resolution] = {Variant::i2(1280), {}};
+    world.processVariables[processvar::ArabicClient] = {Variant::boolean(false), {}};
     world.pathTranslation[IniName] = IniFile;
     world.files[IniFile] = {goodIniText(), false, false};
     world.files[StartPage] = {"<html><title>Press 4711</title></html>", false, false};

@@ -3,6 +3,7 @@
 // that reads it and leaves its target as it was; the control goes on.
 
 #include "good_world.h"
+#include "host/process_variable_names.h"
 #include "report_expectations.h"
 
 #include <cmath>
@@ -73,17 +74,17 @@ const std::int16_t MachineNumbers[] = {0, 1, 2, 12, -1, 255, 32767, -32768};
 
 struct Reader {
     const char* name;
-    const wchar_t* variable;
+    std::wstring variable;
     Kind kind;
     const char* proc;
 };
 
 const Reader Readers[] = {
-    {"MachineNumber", L"Ch-1.intern_v<.i1_01>", Kind::Int16, "UserControl_Initialize"},
-    {"MachineCount", L"parameter<.maschinenanzahl>", Kind::Int16, "UserControl_Initialize"},
-    {"MachineDesignation", L"parameter<.maschinenbez_1>", Kind::String, "UserControl_Initialize"},
-    {"ScreenResolution", L"parameter<.aufloesung>", Kind::Int16, "HoleAufloesung"},
-    {"ArabicClient", L"Ch-1.param_client<.arabisch>", Kind::Bool, "HoleAufloesung"},
+    {"MachineNumber", processvar::MachineNumber, Kind::Int16, "UserControl_Initialize"},
+    {"MachineCount", processvar::MachineCount, Kind::Int16, "UserControl_Initialize"},
+    {"MachineDesignation", processvar::machineDesignation(1), Kind::String, "UserControl_Initialize"},
+    {"ScreenResolution", processvar::Resolution, Kind::Int16, "HoleAufloesung"},
+    {"ArabicClient", processvar::ArabicClient, Kind::Bool, "HoleAufloesung"},
 };
 
 void PrintTo(const Reader& reader, std::ostream* out) { *out << reader.name; }
@@ -104,7 +105,7 @@ TEST_P(ProcessVariableTest, ConvertsOrReportsOnceAndGoesOn)
     const auto& [reader, form] = GetParam();
     fake::FakeWorld world = goodWorld();
     for (const std::int16_t m : MachineNumbers)
-        world.processVariables[L"parameter<.maschinenbez_" + std::to_wstring(m) + L">"] =
+        world.processVariables[processvar::machineDesignation(static_cast<std::int16_t>(m))] =
             holding(Variant::string(L"Press 4711"));
     if (form.variable)
         world.processVariables[reader.variable] = *form.variable;
@@ -167,7 +168,7 @@ TEST(ProcessVariableWriteTest, ARefusedWriteOfTheComponentNameIsReportedOnce)
     for (const std::int32_t number : {5, AutomationError}) {
         SCOPED_TRACE(number);
         fake::FakeWorld world = goodWorld();
-        world.processVariables[L"Ch-1.intern<.ocxname>"] = failingWith(number);
+        world.processVariables[processvar::OcxName] = failingWith(number);
         ControlLife life(world);
         life.fullLife();
 

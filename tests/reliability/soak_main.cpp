@@ -14,6 +14,7 @@
 #include "apps/sim/json_lines.h"
 #include "control/quorant.h"
 #include "good_world.h"
+#include "host/process_variable_names.h"
 #include "testing/harness/loaded_module.h"
 #include "testing/harness/placed_control.h"
 
@@ -78,7 +79,7 @@ private:
     static fake::FakeWorld world()
     {
         fake::FakeWorld w = reliability::goodWorld();
-        w.processVariables.erase(L"Ch-1.param_client<.arabisch>");
+        w.processVariables.erase(processvar::ArabicClient);
         return w;
     }
 

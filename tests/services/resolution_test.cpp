@@ -1,3 +1,4 @@
+#include "host/process_variable_names.h"
 #include "host/text.h"
 #include "module_fixture.h"
 #include "services/m_global.h"
@@ -5,8 +6,8 @@
 namespace quorant::testing {
 namespace {
 
-const std::wstring Resolution = L"parameter<.aufloesung>";
-const std::wstring Arabic = L"Ch-1.param_client<.arabisch>";
+const std::wstring Resolution = processvar::Resolution;
+const std::wstring Arabic = processvar::ArabicClient;
 
 struct ResolutionCase {
     const char* what;

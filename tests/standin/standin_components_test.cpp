@@ -1,3 +1,4 @@
+#include "host/process_variable_names.h"
 #include "standin/error_log.h"
 #include "standin/project_path_service.h"
 #include "standin/standin_components.h"
@@ -99,8 +100,8 @@ TEST(StandInComponentsTest, CreatesComponentsOverTheSharedStore)
     std::ostringstream console;
     StandInComponents components({store, scratch.path() / "errors.log", L"/srv/panel"}, console);
 
-    components.createProcessVariables()->write(L"Ch-1.intern<.ocxname>", Variant::string(L"Quorant"));
-    EXPECT_EQ(store->value(L"Ch-1.intern<.ocxname>"), Variant::string(L"Quorant"));
+    components.createProcessVariables()->write(processvar::OcxName, Variant::string(L"Quorant"));
+    EXPECT_EQ(store->value(processvar::OcxName), Variant::string(L"Quorant"));
     EXPECT_EQ(components.createPathService()->translatePath(L"Quorant\\Quorant.ini"),
               L"/srv/panel/Quorant/Quorant.ini");
     components.createErrorReporter()->errMessage(9, L"Subscript out of range", L"Quorant", L"OpenIni", true);

@@ -1,4 +1,5 @@
 #include "host/failure.h"
+#include "host/process_variable_names.h"
 #include "standin/variables_file.h"
 #include "testing/harness/scratch_folder.h"
 
@@ -111,13 +112,13 @@ TEST(ProcessVariableStoreTest, ReadsFailForUnknownNamesAndWritesCreate)
 {
     ProcessVariableStore store;
     try {
-        store.read(L"parameter<.aufloesung>");
+        store.read(processvar::Resolution);
         ADD_FAILURE() << "an unknown variable must not be read";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.number(), errors::UnspecifiedAutomationFailure);
     }
-    store.write(L"Ch-1.intern<.ocxname>", Variant::string(L"Quorant"));
-    EXPECT_EQ(store.read(L"Ch-1.intern<.ocxname>"), Variant::string(L"Quorant"));
+    store.write(processvar::OcxName, Variant::string(L"Quorant"));
+    EXPECT_EQ(store.read(processvar::OcxName), Variant::string(L"Quorant"));
     EXPECT_FALSE(store.value(L"ch-1.intern<.ocxname>")) << "names are compared exactly";
     store.setFailing(L"x", -2147024809);
     try {
