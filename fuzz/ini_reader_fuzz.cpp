@@ -109,12 +109,7 @@ struct FuzzHost {
         world.errorReporterAvailable = false;
     }
 
-    std::size_t messagesShown() const
-    {
-        return static_cast<std::size_t>(
-            std::count_if(log.records().begin(), log.records().end(),
-                          [](const fake::TraceRecord& r) { return r.call == "messagebox"; }));
-    }
+    std::size_t messagesShown() const { return log.count("messagebox"); }
 
     static constexpr const wchar_t* FileName = L"fuzz.ini";
     fake::FakeWorld world;
@@ -162,7 +157,7 @@ void fuzzOne(std::string_view input)
         check(byteLines.size() > IniState::Capacity, "only a file of more than 5000 lines fails");
         check(failure.number() == errors::SubscriptOutOfRange, "too many lines fail with error 9");
     }
-    check(host.module.fileSystem.openFiles() == 0, "the file is released");
+    check(host.loaded.module.fileSystem.openFiles() == 0, "the file is released");
     if (byteLines.size() > IniState::Capacity) {
         check(!host.state.lines.IniOpen && host.state.lines.IniLineCount == 0, "a failed read leaves no lines, closed");
         check(!host.lookup(section, entry), "nothing is found after a failed read");

@@ -31,6 +31,30 @@ TraceValue TraceRecord::field(std::string_view key) const
     return nullptr;
 }
 
+std::string TraceRecord::text(std::string_view key) const
+{
+    const TraceValue value = field(key);
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : std::string();
+}
+
+std::vector<TraceRecord> TraceLog::calls(std::string_view call, std::size_t from) const
+{
+    std::vector<TraceRecord> found;
+    for (std::size_t i = from; i < records_.size(); ++i)
+        if (records_[i].call == call)
+            found.push_back(records_[i]);
+    return found;
+}
+
+std::size_t TraceLog::count(std::string_view call) const
+{
+    std::size_t n = 0;
+    for (const TraceRecord& record : records_)
+        n += record.call == call ? 1 : 0;
+    return n;
+}
+
 void TraceLog::add(TraceRecord record, bool failed)
 {
     if (failed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ struct TraceRecord {
 
     // The value of the field of that name; null when there is none.
     TraceValue field(std::string_view key) const;
+    // The field's text; "" when there is none or it is no string.
+    std::string text(std::string_view key) const;
     bool failed() const { return field("failed") == TraceValue(true); }
 
     bool operator==(const TraceRecord&) const = default;
@@ -50,6 +53,11 @@ public:
     const std::vector<TraceRecord>& records() const noexcept { return records_; }
     // Hands over what was recorded so far and starts afresh.
     std::vector<TraceRecord> take() { return std::exchange(records_, {}); }
+
+    // The calls of that name ("report", say) in their order, from the
+    // record at from on; and how many there are.
+    std::vector<TraceRecord> calls(std::string_view call, std::size_t from = 0) const;
+    std::size_t count(std::string_view call) const;
 
 private:
     std::vector<TraceRecord> records_;

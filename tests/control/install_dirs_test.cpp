@@ -1,5 +1,6 @@
 #include "control/install_dirs.h"
 #include "host/failure.h"
+#include "testing/harness/failure_of.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +65,7 @@ TEST(ExpandDirPlaceholdersTest, AValueBuiltToExplodeFailsInsteadOfRunningAway)
     for (std::size_t row = 0; row + 1 < 12; ++row)
         table[row].Value = L"$" + table[row + 1].VarName + L"$$" + table[row + 1].VarName + L"$";
     table[11].Value = std::wstring(100, L'x');
-    try {
-        ExpandDirPlaceholders(table, L"$WinDir$");
-        FAIL() << "expected a failure";
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), errors::OutOfStringSpace);
-    }
+    EXPECT_EQ(harness::failureNumberOf([&] { ExpandDirPlaceholders(table, L"$WinDir$"); }), errors::OutOfStringSpace);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "host/failure.h"
 #include "host/trap.h"
+#include "testing/harness/failure_of.h"
 
 #include <functional>
 #include <vector>
@@ -161,13 +162,10 @@ TEST_F(OpenCloseTest, ReadFailingPartWayPassesToTheCallerAndReleasesTheFile)
 TEST_F(OpenCloseTest, Line5001FailsWithSubscriptOutOfRange)
 {
     host.setFile(FileName, fileOfLines(5001, ""));
-    try {
-        reader.OpenIni(FileName, false, false);
-        FAIL() << "OpenIni returned";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number(), errors::SubscriptOutOfRange);
-        EXPECT_EQ(failure.description(), L"Subscript out of range");
-    }
+    const auto failure = harness::failureOf([&] { reader.OpenIni(FileName, false, false); });
+    ASSERT_TRUE(failure) << "OpenIni returned";
+    EXPECT_EQ(failure->number(), errors::SubscriptOutOfRange);
+    EXPECT_EQ(failure->description(), L"Subscript out of range");
 }
 
 } // namespace

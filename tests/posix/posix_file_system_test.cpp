@@ -1,5 +1,6 @@
 #include "host/failure.h"
 #include "platform/posix/posix_file_system.h"
+#include "testing/harness/failure_of.h"
 #include "testing/harness/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -84,12 +85,8 @@ TEST_F(PosixFileSystemTest, ASearchTheSystemRefusesFails)
     std::filesystem::create_symlink("loop-a", scratch_.path() / "D/loop-b");
     for (const std::wstring& path :
          {std::wstring(L"D:\\loop-a"), L"D:\\" + std::wstring(300, L'x') + L"\\Start.html"}) {
-        try {
-            files_.isOrdinaryFile(path);
-            ADD_FAILURE() << "no failure for a refused search";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.number(), errors::BadFileNameOrNumber);
-        }
+        EXPECT_EQ(harness::failureNumberOf([&] { files_.isOrdinaryFile(path); }), errors::BadFileNameOrNumber)
+            << "a refused search fails";
     }
 }
 

@@ -124,7 +124,7 @@ TEST(PathServiceTest, ATranslationFailingLaterReadsTheFileOfTheLastGoodOne)
 
     EXPECT_TRUE(reportsAre(life.reports(), {{"OpenIni", AutomationError}}));
     EXPECT_TRUE(everyFailureReported(life));
-    EXPECT_EQ(textField(life.calls("file.open").back(), "path"), toUtf8(IniFile));
+    EXPECT_EQ(life.calls("file.open").back().text("path"), toUtf8(IniFile));
     EXPECT_EQ(pictures(life, from), GoodPictures);
     EXPECT_EQ(life.checkStillWorking(), "");
 }

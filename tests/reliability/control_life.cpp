@@ -44,20 +44,7 @@ Report parseFallback(const std::string& line)
     return report;
 }
 
-bool contains(const std::vector<fake::TraceRecord>& records, std::size_t from, const std::string& call)
-{
-    return std::any_of(records.begin() + static_cast<std::ptrdiff_t>(from), records.end(),
-                       [&](const fake::TraceRecord& r) { return r.call == call; });
-}
-
 } // namespace
-
-std::string textField(const fake::TraceRecord& record, const std::string& key)
-{
-    const fake::TraceValue value = record.field(key);
-    const auto* text = std::get_if<std::string>(&value);
-    return text ? *text : std::string();
-}
 
 ControlLife::ControlLife(fake::FakeWorld world, FileSystem* fileSystem)
     : world_(std::move(world)), fallback_(log_), loaded_(world_, log_, fallback_, fileSystem)
@@ -134,14 +121,7 @@ void ControlLife::fullLife(int number)
     terminate(number);
 }
 
-std::vector<fake::TraceRecord> ControlLife::calls(const std::string& call) const
-{
-    std::vector<fake::TraceRecord> found;
-    for (const auto& record : log_.records())
-        if (record.call == call)
-            found.push_back(record);
-    return found;
-}
+std::vector<fake::TraceRecord> ControlLife::calls(const std::string& call) const { return log_.calls(call); }
 
 std::vector<Report> ControlLife::reports() const
 {
@@ -150,11 +130,11 @@ std::vector<Report> ControlLife::reports() const
     for (std::size_t i = 0; i < records.size(); ++i) {
         const fake::TraceRecord& r = records[i];
         if (r.call == "fallback") {
-            found.push_back(parseFallback(textField(r, "text")));
+            found.push_back(parseFallback(r.text("text")));
         } else if (r.call == "report" && !r.failed()) {
             Report report;
-            report.proc = textField(r, "proc");
-            report.description = textField(r, "description");
+            report.proc = r.text("proc");
+            report.description = r.text("description");
             report.number = std::get<double>(r.field("number"));
             found.push_back(report);
         }
@@ -180,7 +160,7 @@ std::vector<std::string> ControlLife::unreportedFailures() const
         const std::string where = "record " + std::to_string(i) + " (" + r.call + ") in " + handler;
         if (r.call == "event") {
             endTick();
-            handler = textField(r, "event");
+            handler = r.text("event");
             instanceNumber = std::get<std::int64_t>(r.fields.at(1).value);
             tickReported = false;
             if (handler == "show")
@@ -223,24 +203,24 @@ std::string ControlLife::checkStillWorking()
     initialize(number);
     std::size_t from = records.size();
     show(number);
-    if (!contains(records, from, "browser.navigate"))
+    if (log_.calls("browser.navigate", from).empty())
         return "a show no longer sends the browser to the start page";
-    if (!contains(records, from, "footer.put"))
+    if (log_.calls("footer.put", from).empty())
         return "a show no longer sets up the footer";
     from = records.size();
-    if (ticks(number) == 0 || !contains(records, from, "browser.busy"))
+    if (ticks(number) == 0 || log_.calls("browser.busy", from).empty())
         return "the timer no longer follows the browser";
     from = records.size();
     button(5, number);
-    if (!contains(records, from, "browser.back"))
+    if (log_.calls("browser.back", from).empty())
         return "the back button no longer reaches the browser";
     from = records.size();
     button(7, number);
-    if (!contains(records, from, "browser.stop") || !contains(records, from, "browser.location_name"))
+    if (log_.calls("browser.stop", from).empty() || log_.calls("browser.location_name", from).empty())
         return "the stop button no longer stops the browser and asks for the page's name";
     from = records.size();
     terminate(number);
-    if (!contains(records, from, "timer.enabled"))
+    if (log_.calls("timer.enabled", from).empty())
         return "the shutdown no longer switches the timer off";
     return {};
 }

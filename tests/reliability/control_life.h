@@ -80,7 +80,4 @@ private:
     std::map<int, std::unique_ptr<Instance>> instances_;
 };
 
-// Text value of a trace field; "" when missing or not a string.
-std::string textField(const fake::TraceRecord& record, const std::string& key);
-
 } // namespace quorant::reliability

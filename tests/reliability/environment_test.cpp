@@ -86,7 +86,7 @@ TEST_P(DollarTest, TheRootIsExpandedAsFarAsItCanBe)
     EXPECT_TRUE(everyFailureReported(life));
     const auto tests = life.calls("file.exists");
     ASSERT_GE(tests.size(), 2u);
-    EXPECT_EQ(fromUtf8(textField(tests[1], "path")), c.expanded + SecondCandidateTail);
+    EXPECT_EQ(fromUtf8(tests[1].text("path")), c.expanded + SecondCandidateTail);
     EXPECT_EQ(life.control().members().StartPage, StartPage);
     EXPECT_EQ(life.checkStillWorking(), "");
 }
@@ -111,7 +111,7 @@ TEST(DollarExplosionTest, IsReportedTwiceAndLeavesTheStartPageEmpty)
     EXPECT_TRUE(reportsAre(life.reports(), {{"UserControl_Initialize", 14, 2}}));
     EXPECT_TRUE(everyFailureReported(life));
     EXPECT_EQ(life.control().members().StartPage, L"");
-    EXPECT_EQ(textField(life.calls("browser.navigate").at(0), "url"), "");
+    EXPECT_EQ(life.calls("browser.navigate").at(0).text("url"), "");
     EXPECT_EQ(life.checkStillWorking(), "");
 }
 

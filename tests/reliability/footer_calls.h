@@ -29,7 +29,7 @@ void footerPuts(const ControlLife& life, const std::string& member, std::size_t 
 {
     const auto& records = life.trace();
     for (std::size_t i = from; i < records.size(); ++i)
-        if (records[i].call == "footer.put" && textField(records[i], "member") == member)
+        if (records[i].call == "footer.put" && records[i].text("member") == member)
             each(records[i]);
 }
 
@@ -39,7 +39,7 @@ inline std::map<int, std::string> pictures(const ControlLife& life, std::size_t 
     std::map<int, std::string> found;
     footerPuts(life, "ButtonPicture", from, [&](const fake::TraceRecord& r) {
         if (buttonOf(r) <= 10)
-            found[static_cast<int>(buttonOf(r))] = textField(r, "value");
+            found[static_cast<int>(buttonOf(r))] = r.text("value");
     });
     return found;
 }

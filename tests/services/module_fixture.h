@@ -24,14 +24,7 @@ protected:
     }
 
     // The traced calls named call, e.g. "report", in their order.
-    std::vector<fake::TraceRecord> calls(const std::string& call) const
-    {
-        std::vector<fake::TraceRecord> found;
-        for (const auto& record : log_.records())
-            if (record.call == call)
-                found.push_back(record);
-        return found;
-    }
+    std::vector<fake::TraceRecord> calls(const std::string& call) const { return log_.calls(call); }
 
     // The process variable as the world holds it.
     void setVariable(const std::wstring& name, Variant value) { world_.processVariables[name] = {value, {}}; }

@@ -1,5 +1,6 @@
 #include "host/failure.h"
 #include "host/text.h"
+#include "testing/harness/failure_of.h"
 #include "testing/harness/loaded_module.h"
 #include "testing/harness/placed_control.h"
 
@@ -12,17 +13,6 @@ namespace {
 
 class FakesTest : public testing::Test {
 protected:
-    // The number of the failure that body throws; 0 when it throws none.
-    template <typename Body> static std::int32_t failureOf(Body&& body)
-    {
-        try {
-            body();
-        } catch (const Failure& failure) {
-            return failure.number();
-        }
-        return 0;
-    }
-
     bool lastFailed() const
     {
         const TraceRecord& last = log.records().back();
@@ -72,7 +62,7 @@ TEST_F(FakesTest, OnlyVisibleOrdinaryFilesExist)
         EXPECT_EQ(module.fileSystem.isOrdinaryFile(c.path), c.exists) << toUtf8(c.path);
     EXPECT_FALSE(lastFailed());
 
-    EXPECT_EQ(failureOf([&] { module.fileSystem.isOrdinaryFile(L"c:\\refused\\start.html"); }),
+    EXPECT_EQ(harness::failureNumberOf([&] { module.fileSystem.isOrdinaryFile(L"c:\\refused\\start.html"); }),
               errors::BadFileNameOrNumber);
     EXPECT_TRUE(lastFailed());
     EXPECT_EQ(log.records().back().fields.front(), (TraceField{"path", std::string("c:\\refused\\start.html")}));
@@ -106,22 +96,17 @@ TEST_F(FakesTest, ProcessVariablesFailAsScripted)
     const auto pv = module.factory.createProcessVariables();
 
     EXPECT_EQ(pv->read(L"number"), Variant::i4(3));
-    EXPECT_EQ(failureOf([&] { pv->read(L"unlisted"); }), errors::UnspecifiedAutomationFailure);
+    EXPECT_EQ(harness::failureNumberOf([&] { pv->read(L"unlisted"); }), errors::UnspecifiedAutomationFailure);
     EXPECT_TRUE(lastFailed());
-    try {
-        pv->read(L"standard");
-        ADD_FAILURE() << "the read should fail";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.description(), L"Type mismatch") << "a standard number carries its own text";
-    }
-    try {
-        pv->read(L"outside");
-        ADD_FAILURE() << "the read should fail";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number(), -5);
-        EXPECT_EQ(failure.description(), L"Automation error");
-    }
-    EXPECT_EQ(failureOf([&] { pv->write(L"standard", Variant::i2(1)); }), 13) << "a write fails the same way";
+    const auto standard = harness::failureOf([&] { pv->read(L"standard"); });
+    ASSERT_TRUE(standard) << "the read should fail";
+    EXPECT_EQ(standard->description(), L"Type mismatch") << "a standard number carries its own text";
+    const auto outside = harness::failureOf([&] { pv->read(L"outside"); });
+    ASSERT_TRUE(outside) << "the read should fail";
+    EXPECT_EQ(outside->number(), -5);
+    EXPECT_EQ(outside->description(), L"Automation error");
+    EXPECT_EQ(harness::failureNumberOf([&] { pv->write(L"standard", Variant::i2(1)); }), 13)
+        << "a write fails the same way";
 
     pv->write(L"unlisted", Variant::string(L"Quorant"));
     EXPECT_EQ(pv->read(L"unlisted"), Variant::string(L"Quorant")) << "writes are stored";
@@ -132,9 +117,9 @@ TEST_F(FakesTest, UnavailableComponentsCannotBeCreated)
     world.processVariablesAvailable = false;
     world.pathServiceAvailable = false;
     world.errorReporterAvailable = false;
-    EXPECT_EQ(failureOf([&] { module.factory.createProcessVariables(); }), errors::CannotCreateObject);
-    EXPECT_EQ(failureOf([&] { module.factory.createPathService(); }), errors::CannotCreateObject);
-    EXPECT_EQ(failureOf([&] { module.factory.createErrorReporter(); }), errors::CannotCreateObject);
+    EXPECT_EQ(harness::failureNumberOf([&] { module.factory.createProcessVariables(); }), errors::CannotCreateObject);
+    EXPECT_EQ(harness::failureNumberOf([&] { module.factory.createPathService(); }), errors::CannotCreateObject);
+    EXPECT_EQ(harness::failureNumberOf([&] { module.factory.createErrorReporter(); }), errors::CannotCreateObject);
     ASSERT_EQ(log.records().size(), 3u);
     EXPECT_TRUE(lastFailed());
 }
@@ -145,8 +130,9 @@ TEST_F(FakesTest, TheReporterIsTracedUntilItsRelease)
         const auto reporter = module.factory.createErrorReporter();
         reporter->errMessage(13, L"Type mismatch", L"Quorant", L"PosObjekt", true);
         world.errorReporterFails = true;
-        EXPECT_EQ(failureOf([&] { reporter->errMessage(6, L"Overflow", L"Quorant", L"PosObjekt", false); }),
-                  errors::UnspecifiedAutomationFailure);
+        EXPECT_EQ(
+            harness::failureNumberOf([&] { reporter->errMessage(6, L"Overflow", L"Quorant", L"PosObjekt", false); }),
+            errors::UnspecifiedAutomationFailure);
         EXPECT_TRUE(lastFailed());
         reporter->closeMe();
     }
@@ -186,15 +172,17 @@ TEST_F(FakesTest, RefusedAndFailingMembers)
     world.childFailures[std::wstring(child::Heading)] = {L"Font"};
     harness::FakeSite site(world, log);
 
-    EXPECT_EQ(failureOf([&] { site.browser.navigate(L"x"); }), errors::UnspecifiedAutomationFailure);
+    EXPECT_EQ(harness::failureNumberOf([&] { site.browser.navigate(L"x"); }), errors::UnspecifiedAutomationFailure);
     EXPECT_TRUE(lastFailed());
-    EXPECT_EQ(failureOf([&] { site.browser.goBack(); }), errors::MemberNotSupported);
-    EXPECT_EQ(failureOf([&] { site.heading.getProperty(property::FontSize); }), errors::MemberNotSupported)
+    EXPECT_EQ(harness::failureNumberOf([&] { site.browser.goBack(); }), errors::MemberNotSupported);
+    EXPECT_EQ(harness::failureNumberOf([&] { site.heading.getProperty(property::FontSize); }),
+              errors::MemberNotSupported)
         << "\"Font\" stands for the font's size";
-    EXPECT_EQ(failureOf([&] { site.header.getProperty(property::FontClass); }), errors::MemberNotSupported)
+    EXPECT_EQ(harness::failureNumberOf([&] { site.header.getProperty(property::FontClass); }),
+              errors::MemberNotSupported)
         << "the header has no font class";
     EXPECT_TRUE(lastFailed());
-    EXPECT_EQ(failureOf([&] { site.browser.goForward(); }), 0);
+    EXPECT_EQ(harness::failureNumberOf([&] { site.browser.goForward(); }), 0);
 }
 
 TEST_F(FakesTest, ChildrenKeepWhatIsPutAndStartAtTheirDesignExtents)
@@ -213,7 +201,8 @@ TEST_F(FakesTest, ChildrenKeepWhatIsPutAndStartAtTheirDesignExtents)
     world.heading.alignment = 2;
     EXPECT_EQ(site.heading.getProperty(property::Alignment), Variant::i2(4)) << "until the control puts its own";
     world.heading.hasFont = false;
-    EXPECT_EQ(failureOf([&] { site.heading.getProperty(property::FontSize); }), errors::MemberNotSupported);
+    EXPECT_EQ(harness::failureNumberOf([&] { site.heading.getProperty(property::FontSize); }),
+              errors::MemberNotSupported);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "host/failure.h"
 #include "host/process_variable_names.h"
 #include "standin/variables_file.h"
+#include "testing/harness/failure_of.h"
 #include "testing/harness/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +56,10 @@ TEST(VariablesFileTest, AnErrorFormFailsEveryAccess)
     ScratchFolder scratch;
     ProcessVariableStore store = readOne(scratch, "{\"error\": 13}");
     EXPECT_FALSE(store.value(L"v"));
-    try {
-        store.read(L"v");
-        ADD_FAILURE() << "the read must fail";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number(), 13);
-        EXPECT_EQ(failure.description(), L"Type mismatch");
-    }
+    const auto failure = harness::failureOf([&] { store.read(L"v"); });
+    ASSERT_TRUE(failure) << "the read must fail";
+    EXPECT_EQ(failure->number(), 13);
+    EXPECT_EQ(failure->description(), L"Type mismatch");
     EXPECT_THROW(store.write(L"v", Variant::i4(1)), Failure);
 }
 
@@ -111,23 +109,17 @@ TEST(VariablesFileTest, AFileThatIsNoObjectOrNoJsonIsRefused)
 TEST(ProcessVariableStoreTest, ReadsFailForUnknownNamesAndWritesCreate)
 {
     ProcessVariableStore store;
-    try {
-        store.read(processvar::Resolution);
-        ADD_FAILURE() << "an unknown variable must not be read";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number(), errors::UnspecifiedAutomationFailure);
-    }
+    EXPECT_EQ(harness::failureNumberOf([&] { store.read(processvar::Resolution); }),
+              errors::UnspecifiedAutomationFailure)
+        << "an unknown variable must not be read";
     store.write(processvar::OcxName, Variant::string(L"Quorant"));
     EXPECT_EQ(store.read(processvar::OcxName), Variant::string(L"Quorant"));
     EXPECT_FALSE(store.value(L"ch-1.intern<.ocxname>")) << "names are compared exactly";
     store.setFailing(L"x", -2147024809);
-    try {
-        store.read(L"x");
-        ADD_FAILURE() << "a failing variable must not be read";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number(), -2147024809);
-        EXPECT_EQ(failure.description(), L"Automation error");
-    }
+    const auto failing = harness::failureOf([&] { store.read(L"x"); });
+    ASSERT_TRUE(failing) << "a failing variable must not be read";
+    EXPECT_EQ(failing->number(), -2147024809);
+    EXPECT_EQ(failing->description(), L"Automation error");
 }
 
 } // namespace
