@@ -9,7 +9,7 @@
 // slowest file of that size). "TenLines" is the demo-sized file.
 
 #include "control/quorant.h"
-#include "host/process_variable_names.h"
+#include "testing/harness/good_world.h"
 #include "testing/harness/loaded_module.h"
 #include "testing/harness/placed_control.h"
 
@@ -23,11 +23,7 @@
 namespace quorant::bench {
 namespace {
 
-const wchar_t* const IniFile = L"D:\\Panel\\Quorant\\Quorant.ini";
-
-const std::string Sections = "[Machine1]\r\nF5=TRUE\r\nF6=true\r\nF7=True\r\nF8=TRUE\r\n"
-                             "[Footer]\r\nF5=Standard\\F_Back.gif\r\nF6=Standard\\F_Forward.gif\r\n"
-                             "F7=Standard\\F_Stop.gif\r\nF8=Standard\\F_Refresh.gif\r\n";
+const std::string Sections = harness::goodIniText();
 constexpr int SectionLines = 10;
 
 std::string otherLines(int count)
@@ -54,17 +50,13 @@ std::string iniText(Layout layout)
     return {};
 }
 
+// The good world with the chosen INI file and a browser that is idle at
+// once.
 fake::FakeWorld benchWorld(Layout layout)
 {
-    fake::FakeWorld w;
-    w.processVariables[processvar::MachineNumber] = {Variant::i2(1), {}};
-    w.processVariables[processvar::MachineCount] = {Variant::i2(2), {}};
-    w.processVariables[processvar::machineDesignation(1)] = {Variant::string(L"Press 4711"), {}};
-    w.processVariables[processvar::Resolution] = {Variant::i2(1280), {}};
-    w.processVariables[processvar::ArabicClient] = {Variant::boolean(false), {}};
-    w.pathTranslation[L"Quorant\\Quorant.ini"] = IniFile;
-    w.files[IniFile] = {iniText(layout), false, false};
-    w.files[L"D:\\Documentation\\Press 4711\\Start.html"] = {"<title>Press 4711</title>", false, false};
+    fake::FakeWorld w = harness::goodWorld();
+    w.files[harness::IniFile] = {iniText(layout), false, false};
+    w.browser = {};
     return w;
 }
 

@@ -1,8 +1,10 @@
 #include "control/quorant.h"
-#include "module_fixture.h"
+#include "testing/harness/module_fixture.h"
 #include "testing/harness/placed_control.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
+
+using harness::ModuleFixture;
 namespace {
 
 class ShutdownTest : public ModuleFixture {
@@ -59,4 +61,4 @@ TEST_F(ShutdownTest, ASecondInstanceEndingAfterTheFirstClosedTheComponentCallsNo
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

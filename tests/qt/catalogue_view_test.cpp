@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QWebEngineSettings>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 const QString ProgressText = QString::fromWCharArray(Quorant::ProgressText);
@@ -188,4 +188,4 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

@@ -2,7 +2,7 @@
 #include "platform/qt/component_module.h"
 #include "tests/qt/view_fixture.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 using ComponentModuleTest = ViewFixture;
@@ -33,4 +33,4 @@ TEST_F(ComponentModuleTest, AllWidgetsShareOneModuleWhileAnyLives)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

@@ -7,7 +7,7 @@
 #include "standin/variables_file.h"
 #include "tests/qt/view_fixture.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 using DemoInstallationTest = ViewFixture;
@@ -68,4 +68,4 @@ TEST_F(DemoInstallationTest, TheExitPictureFollowsTheResolution)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

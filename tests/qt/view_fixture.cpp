@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-namespace quorant::testing {
+namespace quorant::tests {
 
 QString ViewFixture::fixtureInstallation() { return QStringLiteral(QUORANT_TEST_FIXTURES "/install"); }
 
@@ -67,4 +67,4 @@ void ViewFixture::clickFooterButton(int number)
 
 std::string ViewFixture::errorLog() const { return harness::readWhole(scratch_.path() / "errors.log"); }
 
-} // namespace quorant::testing
+} // namespace quorant::tests

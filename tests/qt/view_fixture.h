@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-namespace quorant::testing {
+namespace quorant::tests {
 
 // A catalogue view on an installation (panel/ and drives/D/), with its
 // error log in a scratch folder and every heading it showed recorded.
@@ -40,4 +40,4 @@ protected:
     std::unique_ptr<QuorantWidget> view_;
 };
 
-} // namespace quorant::testing
+} // namespace quorant::tests

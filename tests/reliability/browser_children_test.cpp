@@ -4,13 +4,19 @@
 // the download-complete handler never), and the control goes on.
 
 #include "footer_calls.h"
-#include "good_world.h"
 #include "host/process_variable_names.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 #include <functional>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 constexpr double AutomationError = errors::UnspecifiedAutomationFailure;

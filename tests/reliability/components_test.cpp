@@ -3,14 +3,20 @@
 // costs the footer its buttons (or not even that) but nothing else.
 
 #include "footer_calls.h"
-#include "good_world.h"
 #include "host/process_variable_names.h"
 #include "host/text.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 #include <algorithm>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 constexpr double AutomationError = errors::UnspecifiedAutomationFailure;

@@ -3,11 +3,17 @@
 // reported, and the start page is chosen from what is left.
 
 #include "control/install_dirs.h"
-#include "good_world.h"
 #include "host/text.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 // The second candidate of the start page: the expanded "DokuDir" root.

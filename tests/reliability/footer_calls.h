@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control_life.h"
-#include "good_world.h"
+#include "testing/harness/good_world.h"
 
 #include <cstddef>
 #include <map>
@@ -9,6 +9,12 @@
 #include <string>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 
 // The pictures of the good world's buttons 5 to 8.
 inline const std::map<int, std::string> GoodPictures{{5, "Standard\\F_Back.gif"},

@@ -3,12 +3,18 @@
 // the next show reads the file afresh.
 
 #include "footer_calls.h"
-#include "good_world.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 #include <random>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 std::string bytesOf(std::size_t count, unsigned seed)

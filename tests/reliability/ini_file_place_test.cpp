@@ -4,9 +4,9 @@
 // it is there.
 
 #include "footer_calls.h"
-#include "good_world.h"
 #include "platform/posix/posix_file_system.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +14,12 @@
 #include <unistd.h>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 namespace fs = std::filesystem;

@@ -2,9 +2,9 @@
 // converts is taken, what does not is reported once under the procedure
 // that reads it and leaves its target as it was; the control goes on.
 
-#include "good_world.h"
 #include "host/process_variable_names.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 #include <cmath>
 #include <limits>
@@ -12,6 +12,12 @@
 #include <variant>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 // A conversion that fails with this error number.

@@ -13,8 +13,8 @@
 
 #include "apps/sim/json_lines.h"
 #include "control/quorant.h"
-#include "good_world.h"
 #include "host/process_variable_names.h"
+#include "testing/harness/good_world.h"
 #include "testing/harness/loaded_module.h"
 #include "testing/harness/placed_control.h"
 
@@ -78,7 +78,7 @@ public:
 private:
     static fake::FakeWorld world()
     {
-        fake::FakeWorld w = reliability::goodWorld();
+        fake::FakeWorld w = harness::goodWorld();
         w.processVariables.erase(processvar::ArabicClient);
         return w;
     }

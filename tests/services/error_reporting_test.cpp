@@ -1,7 +1,9 @@
 #include "host/trap.h"
-#include "module_fixture.h"
+#include "testing/harness/module_fixture.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
+
+using harness::ModuleFixture;
 namespace {
 
 using ErrorReportingTest = ModuleFixture;
@@ -98,4 +100,4 @@ TEST_F(ErrorReportingTest, ClosingWithoutAComponentCallsNothing)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

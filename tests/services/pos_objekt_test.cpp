@@ -1,8 +1,10 @@
-#include "module_fixture.h"
 #include "services/m_global.h"
+#include "testing/harness/module_fixture.h"
 #include "testing/harness/placed_control.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
+
+using harness::ModuleFixture;
 namespace {
 
 class PosObjektTest : public ModuleFixture {
@@ -183,4 +185,4 @@ TEST_F(PosObjektTest, AZeroDesignTwipsPerPixelIsReportedAndLeavesScaledExtentsAl
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

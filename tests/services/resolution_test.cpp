@@ -1,9 +1,11 @@
 #include "host/process_variable_names.h"
 #include "host/text.h"
-#include "module_fixture.h"
 #include "services/m_global.h"
+#include "testing/harness/module_fixture.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
+
+using harness::ModuleFixture;
 namespace {
 
 const std::wstring Resolution = processvar::Resolution;
@@ -115,4 +117,4 @@ TEST_F(ModuleFixture, TheComponentNameIsTheModuleFileWithoutFolderAndExtension)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

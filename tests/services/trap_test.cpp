@@ -1,7 +1,9 @@
 #include "host/trap.h"
-#include "module_fixture.h"
+#include "testing/harness/module_fixture.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
+
+using harness::ModuleFixture;
 namespace {
 
 using TrapTest = ModuleFixture;
@@ -79,4 +81,4 @@ TEST_F(TrapTest, OutOfMemoryIsReportedLikeAnyOtherFailure)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace quorant::testing {
+namespace quorant::harness {
 
 // A loaded component in the scripted world, with its trace.
 class ModuleFixture : public ::testing::Test {
@@ -35,4 +35,4 @@ protected:
     harness::LoadedModule loaded_{world_, log_, fallback_};
 };
 
-} // namespace quorant::testing
+} // namespace quorant::harness

@@ -1,7 +1,7 @@
-#include "good_world.h"
+#include "testing/harness/good_world.h"
 #include "host/process_variable_names.h"
 
-namespace quorant::reliability {
+namespace quorant::harness {
 
 std::string goodIniText()
 {
@@ -26,4 +26,4 @@ fake::FakeWorld goodWorld()
     return world;
 }
 
-} // namespace quorant::reliability
+} // namespace quorant::harness

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace quorant::reliability {
+namespace quorant::harness {
 
 // Where the good world keeps things.
 inline constexpr const wchar_t* IniName = L"Quorant\\Quorant.ini";
@@ -19,4 +19,4 @@ std::string goodIniText();
 // busy for two ticks before it shows the page.
 fake::FakeWorld goodWorld();
 
-} // namespace quorant::reliability
+} // namespace quorant::harness
