@@ -14,6 +14,7 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fno-sanitize-recover=all
 core=(host/*.cpp services/*.cpp ini/*.cpp control/*.cpp)
 sim=(apps/sim/json_checks.cpp apps/sim/json_lines.cpp apps/sim/runner.cpp apps/sim/scenario.cpp apps/sim/state_dump.cpp
   apps/sim/world_merge.cpp testing/fake/*.cpp)
+scratch=testing/harness/scratch_folder.cpp
 standin=(standin/json_file.cpp standin/process_variable_store.cpp standin/text_table.cpp
   standin/variables_file.cpp)
 
@@ -29,7 +30,7 @@ compile() {
   "$cxx" $flags_text -fsanitize="$sanitize" -c "$source" -o "$object"
 }
 export -f compile
-printf '%s\n' "${core[@]}" "${sim[@]}" "${standin[@]}" fuzz/scenario_fuzz.cpp fuzz/variables_file_fuzz.cpp \
+printf '%s\n' "${core[@]}" "${sim[@]}" "${standin[@]}" "$scratch" fuzz/scenario_fuzz.cpp fuzz/variables_file_fuzz.cpp \
   fuzz/text_table_fuzz.cpp | xargs -P "$(nproc)" -I{} bash -c 'compile {}'
 
 object() { for s in "$@"; do printf '%s\n' "$objects/${s//\//_}.o"; done; }
@@ -41,5 +42,5 @@ link() {
 }
 link scenario_fuzz fuzz/scenario_fuzz.cpp "${sim[@]}" "${core[@]}"
 link variables_file_fuzz fuzz/variables_file_fuzz.cpp standin/variables_file.cpp \
-  standin/json_file.cpp standin/process_variable_store.cpp host/*.cpp
-link text_table_fuzz fuzz/text_table_fuzz.cpp standin/text_table.cpp standin/json_file.cpp host/*.cpp
+  standin/json_file.cpp standin/process_variable_store.cpp host/*.cpp "$scratch"
+link text_table_fuzz fuzz/text_table_fuzz.cpp standin/text_table.cpp standin/json_file.cpp host/*.cpp "$scratch"

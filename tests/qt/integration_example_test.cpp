@@ -33,7 +33,8 @@ TEST(IntegrationExampleTest, TheDocumentShowsTheCodeThatIsBuilt)
 
 TEST(IntegrationExampleTest, TheExampleShowsTheDemoCatalogueAndTheExitButtonClosesTheScreen)
 {
-    qputenv("XDG_STATE_HOME", QByteArray(::testing::TempDir().c_str()));
+    const quorant::harness::ScratchFolder state;
+    qputenv("XDG_STATE_HOME", QByteArray(state.path().c_str()));
     QWidget screen;
     quorant::QuorantWidget* view = addCatalogueView(screen, QStringLiteral(QUORANT_DEMO_DIR));
     screen.show();
