@@ -22,7 +22,7 @@ rules=(
   "component/|$core platform/posix platform/qt services ini control standin component"
   "testing/fake/|$core testing/fake"
   "testing/|$core services ini control testing"
-  "apps/sim/|$core services ini control testing apps/sim"
+  "apps/sim/|$core services ini control standin testing apps/sim"
   "apps/check/|$core platform/posix services ini control standin apps/common apps/check"
   "apps/|$core platform/posix platform/qt services ini control standin component apps/common"
   "tests/|$core platform/posix platform/qt services ini control standin component testing apps"

@@ -12,7 +12,7 @@ cxx=${CXX_FUZZ:-clang++-14}
 flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fno-sanitize-recover=all
   -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror -I.)
 core=(host/*.cpp services/*.cpp ini/*.cpp control/*.cpp)
-sim=(apps/sim/json_checks.cpp apps/sim/json_lines.cpp apps/sim/runner.cpp apps/sim/scenario.cpp apps/sim/state_dump.cpp
+sim=(standin/json_checks.cpp standin/value_form.cpp apps/sim/json_lines.cpp apps/sim/runner.cpp apps/sim/scenario.cpp apps/sim/state_dump.cpp
   apps/sim/world_merge.cpp testing/fake/*.cpp)
 scratch=testing/harness/scratch_folder.cpp
 standin=(standin/json_file.cpp standin/process_variable_store.cpp standin/text_table.cpp
@@ -41,6 +41,6 @@ link() {
   "$cxx" -fsanitize=fuzzer,address,undefined $(object "$@") -o "build-fuzz/$target"
 }
 link scenario_fuzz fuzz/scenario_fuzz.cpp "${sim[@]}" "${core[@]}"
-link variables_file_fuzz fuzz/variables_file_fuzz.cpp standin/variables_file.cpp \
-  standin/json_file.cpp standin/process_variable_store.cpp host/*.cpp "$scratch"
-link text_table_fuzz fuzz/text_table_fuzz.cpp standin/text_table.cpp standin/json_file.cpp host/*.cpp "$scratch"
+link variables_file_fuzz fuzz/variables_file_fuzz.cpp standin/variables_file.cpp standin/value_form.cpp \
+  standin/json_checks.cpp standin/json_file.cpp standin/process_variable_store.cpp host/*.cpp "$scratch"
+link text_table_fuzz fuzz/text_table_fuzz.cpp standin/text_table.cpp standin/json_checks.cpp standin/json_file.cpp host/*.cpp "$scratch"

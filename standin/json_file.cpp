@@ -17,6 +17,4 @@ nlohmann::json readJsonFile(const std::filesystem::path& file)
     }
 }
 
-std::string memberPath(const std::string& key) { return "$[" + nlohmann::json(key).dump() + "]"; }
-
 } // namespace quorant

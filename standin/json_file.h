@@ -11,7 +11,4 @@ namespace quorant {
 // when it cannot be read or parsed.
 nlohmann::json readJsonFile(const std::filesystem::path& file);
 
-// "$" followed by the member's key, as the faults of a file name it.
-std::string memberPath(const std::string& key);
-
 } // namespace quorant

@@ -1,6 +1,7 @@
 #include "standin/text_table.h"
 
 #include "host/text.h"
+#include "standin/json_checks.h"
 #include "standin/json_file.h"
 
 #include <stdexcept>
@@ -15,7 +16,7 @@ TextTable TextTable::read(const std::filesystem::path& file)
     TextTable table;
     for (const auto& [key, text] : document.items()) {
         if (!text.is_string())
-            throw std::runtime_error(file.string() + ": " + memberPath(key) + ": a text is a JSON string");
+            throw std::runtime_error(file.string() + ": " + JsonPath().key(key).text() + ": a text is a JSON string");
         table.texts_[fromUtf8(key)] = fromUtf8(text.get<std::string>());
     }
     return table;

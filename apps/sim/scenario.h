@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/sim/json_checks.h"
+#include "standin/json_checks.h"
 #include "testing/fake/fake_world.h"
 
 #include <cstdint>
@@ -33,7 +33,7 @@ public:
 };
 
 // Reads and checks the whole scenario, updates included, before anything
-// runs. Throws JsonSyntaxError or ScenarioError.
+// runs. Throws JsonSyntaxError or JsonFault.
 Scenario parseScenario(std::string_view text);
 
 } // namespace quorant::sim

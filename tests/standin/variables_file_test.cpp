@@ -70,19 +70,19 @@ TEST(VariablesFileTest, FaultsNameTheFileAndThePath)
         std::string form;
         std::string message;
     } cases[] = {
-        {"{\"type\": \"int\", \"value\": 1}", "$[\"v\"].type: unknown type \"int\""},
-        {"{\"type\": \"i2\", \"value\": 40000}", "$[\"v\"].value: out of the range of i2"},
-        {"{\"type\": \"i4\", \"value\": 1.5}", "$[\"v\"].value: i4 takes an integer"},
-        {"{\"type\": \"r4\", \"value\": 1e39}", "$[\"v\"].value: out of the range of r4"},
-        {"{\"type\": \"bool\", \"value\": 1}", "$[\"v\"].value: bool takes true or false"},
-        {"{\"type\": \"string\"}", "$[\"v\"]: the type string needs a \"value\""},
-        {"{\"type\": \"empty\", \"value\": 1}", "$[\"v\"].value: the type empty takes no value"},
-        {"{\"type\": \"i4\", \"value\": 1, \"note\": 2}", "$[\"v\"]: unknown key \"note\""},
-        {"{\"empty\": false}", "$[\"v\"].empty: only {\"empty\": true}"},
-        {"{\"error\": \"x\"}", "$[\"v\"].error: error number takes an integer"},
-        {"{\"value\": 1}", "$[\"v\"]: an object value is"},
-        {"[1, 2]", "$[\"v\"]: not a value form"},
-        {"4294967296", "$[\"v\"]: out of the range of i4"},
+        {"{\"type\": \"int\", \"value\": 1}", "$.v.type: unknown type \"int\""},
+        {"{\"type\": \"i2\", \"value\": 40000}", "$.v.value: expected an integer from -32768 to 32767"},
+        {"{\"type\": \"i4\", \"value\": 1.5}", "$.v.value: expected an integer from -2147483648 to 2147483647"},
+        {"{\"type\": \"r4\", \"value\": 1e39}", "$.v.value: expected a number within the range of a 32-bit float"},
+        {"{\"type\": \"bool\", \"value\": 1}", "$.v.value: expected a boolean"},
+        {"{\"type\": \"string\"}", "$.v: missing key \"value\""},
+        {"{\"type\": \"empty\", \"value\": 1}", "$.v.value: a value of type empty has no value"},
+        {"{\"type\": \"i4\", \"value\": 1, \"note\": 2}", "$.v: unknown key \"note\""},
+        {"{\"empty\": false}", "$.v.empty: expected true"},
+        {"{\"error\": \"x\"}", "$.v.error: expected an integer from -2147483648 to 2147483647"},
+        {"{\"value\": 1}", "$.v: unknown key \"value\""},
+        {"[1, 2]", "$.v: expected a process-variable value"},
+        {"4294967296", "$.v: expected an integer from -2147483648 to 2147483647"},
     };
     for (const auto& c : cases) {
         try {

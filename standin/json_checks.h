@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
-namespace quorant::sim {
+namespace quorant {
 
 using Json = nlohmann::json;
 
-// Where a value stands in the scenario, written as a JSON path: $, $.key,
+// Where a value stands in a JSON document (a scenario, a variables file),
+// written as a JSON path: $, $.key,
 // $["odd key"], $.list[3].
 class JsonPath {
 public:
@@ -27,13 +28,13 @@ private:
     std::string text_ = "$";
 };
 
-// A scenario that does not follow the format; what() is "$.path: fault".
-class ScenarioError : public std::runtime_error {
+// A document that does not follow its format; what() is "$.path: fault".
+class JsonFault : public std::runtime_error {
 public:
-    ScenarioError(const JsonPath& at, const std::string& fault) : std::runtime_error(at.text() + ": " + fault) {}
+    JsonFault(const JsonPath& at, const std::string& fault) : std::runtime_error(at.text() + ": " + fault) {}
 };
 
-// Each returns the value or throws ScenarioError naming the path.
+// Each returns the value or throws JsonFault naming the path.
 const Json::object_t& object(const Json& value, const JsonPath& at);
 const Json::array_t& array(const Json& value, const JsonPath& at);
 std::string utf8String(const Json& value, const JsonPath& at);
@@ -41,6 +42,8 @@ std::wstring wideString(const Json& value, const JsonPath& at);
 bool boolean(const Json& value, const JsonPath& at);
 std::int64_t integer(const Json& value, const JsonPath& at, std::int64_t min, std::int64_t max);
 double number(const Json& value, const JsonPath& at);
+// The number as a 32-bit float; throws when it is beyond one's range.
+float toFloat(double value, const JsonPath& at);
 
 // Rejects any key of the object that is not among the allowed ones.
 void onlyKeys(const Json::object_t& object, const JsonPath& at, std::initializer_list<std::string_view> allowed);
@@ -48,4 +51,4 @@ void onlyKeys(const Json::object_t& object, const JsonPath& at, std::initializer
 // The name quoted as JSON, for messages.
 std::string jsonQuoted(std::string_view text);
 
-} // namespace quorant::sim
+} // namespace quorant

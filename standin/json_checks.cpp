@@ -1,4 +1,4 @@
-#include "apps/sim/json_checks.h"
+#include "standin/json_checks.h"
 
 #include "host/text.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace quorant::sim {
+namespace quorant {
 
 namespace {
 
@@ -32,21 +32,21 @@ std::string jsonQuoted(std::string_view text) { return Json(std::string(text)).d
 const Json::object_t& object(const Json& value, const JsonPath& at)
 {
     if (!value.is_object())
-        throw ScenarioError(at, "expected an object");
+        throw JsonFault(at, "expected an object");
     return value.get_ref<const Json::object_t&>();
 }
 
 const Json::array_t& array(const Json& value, const JsonPath& at)
 {
     if (!value.is_array())
-        throw ScenarioError(at, "expected an array");
+        throw JsonFault(at, "expected an array");
     return value.get_ref<const Json::array_t&>();
 }
 
 std::string utf8String(const Json& value, const JsonPath& at)
 {
     if (!value.is_string())
-        throw ScenarioError(at, "expected a string");
+        throw JsonFault(at, "expected a string");
     return value.get<std::string>();
 }
 
@@ -55,7 +55,7 @@ std::wstring wideString(const Json& value, const JsonPath& at) { return fromUtf8
 bool boolean(const Json& value, const JsonPath& at)
 {
     if (!value.is_boolean())
-        throw ScenarioError(at, "expected a boolean");
+        throw JsonFault(at, "expected a boolean");
     return value.get<bool>();
 }
 
@@ -63,21 +63,21 @@ std::int64_t integer(const Json& value, const JsonPath& at, std::int64_t min, st
 {
     const std::string range = "expected an integer from " + std::to_string(min) + " to " + std::to_string(max);
     if (!value.is_number_integer())
-        throw ScenarioError(at, range);
+        throw JsonFault(at, range);
     // Non-negative integers are read as unsigned; any beyond int64 is out of range anyway.
     if (value.is_number_unsigned() &&
         value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        throw ScenarioError(at, range);
+        throw JsonFault(at, range);
     const std::int64_t result = value.get<std::int64_t>();
     if (result < min || result > max)
-        throw ScenarioError(at, range);
+        throw JsonFault(at, range);
     return result;
 }
 
 double number(const Json& value, const JsonPath& at)
 {
     if (!value.is_number() || !std::isfinite(value.get<double>()))
-        throw ScenarioError(at, "expected a number");
+        throw JsonFault(at, "expected a number");
     return value.get<double>();
 }
 
@@ -85,7 +85,14 @@ void onlyKeys(const Json::object_t& object, const JsonPath& at, std::initializer
 {
     for (const auto& [key, value] : object)
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            throw ScenarioError(at, "unknown key " + jsonQuoted(key));
+            throw JsonFault(at, "unknown key " + jsonQuoted(key));
 }
 
-} // namespace quorant::sim
+float toFloat(double value, const JsonPath& at)
+{
+    if (std::abs(value) > std::numeric_limits<float>::max())
+        throw JsonFault(at, "expected a number within the range of a 32-bit float");
+    return static_cast<float>(value);
+}
+
+} // namespace quorant
