@@ -8,13 +8,6 @@
 
 namespace quorant {
 
-void Quorant::UserControl_Show()
-{
-    Trap trap(state_.global.errors, L"UserControl_Show");
-    setUpFooter(trap);
-    startBrowser(trap);
-}
-
 void Quorant::startBrowser(Trap& trap)
 {
     tickFailureReported_ = false;

@@ -29,6 +29,13 @@ void Quorant::UserControl_Initialize()
     chooseStartPage(trap);
 }
 
+void Quorant::UserControl_Show()
+{
+    Trap trap(state_.global.errors, L"UserControl_Show");
+    setUpFooter(trap);
+    startBrowser(trap);
+}
+
 void Quorant::UserControl_Resize()
 {
     Trap trap(state_.global.errors, L"UserControl_Resize");
