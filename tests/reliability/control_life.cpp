@@ -1,6 +1,7 @@
 #include "control_life.h"
 
 #include "host/text.h"
+#include "testing/harness/whole_life.h"
 
 #include <algorithm>
 #include <set>
@@ -110,15 +111,18 @@ void ControlLife::terminate(int number)
 
 void ControlLife::fullLife(int number)
 {
-    initialize(number);
-    show(number);
-    ticks(number);
-    downloadComplete(number);
-    for (const int b : {5, 6, 7, 8, 11, 0, 12, -1})
-        button(static_cast<std::int16_t>(b), number);
-    show(number);
-    ticks(number);
-    terminate(number);
+    // The steps of one instance, each with its event line.
+    struct Steps {
+        ControlLife& life;
+        int number;
+        void initialize() { life.initialize(number); }
+        void show() { life.show(number); }
+        void ticks() { life.ticks(number); }
+        void downloadComplete() { life.downloadComplete(number); }
+        void button(std::int16_t button) { life.button(button, number); }
+        void terminate() { life.terminate(number); }
+    };
+    harness::liveWholeLife(Steps{*this, number});
 }
 
 std::vector<fake::TraceRecord> ControlLife::calls(const std::string& call) const { return log_.calls(call); }

@@ -49,9 +49,7 @@ public:
     void button(std::int16_t number, int instance = 1);
     void terminate(int instance = 1);
 
-    // Initialize, show, ticks, a completed download, every kind of button
-    // (the four commands, the exit button and numbers with no command), a
-    // second show with its ticks, and terminate.
+    // A whole life of the instance (harness::liveWholeLife), traced.
     void fullLife(int instance = 1);
 
     const std::vector<fake::TraceRecord>& trace() const noexcept { return log_.records(); }
