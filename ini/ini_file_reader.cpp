@@ -1,17 +1,13 @@
 #include "ini/ini_file_reader.h"
 
 #include "host/failure.h"
+#include "ini/byte_search.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace quorant {
 
@@ -80,31 +76,12 @@ void LineSplitter::split(std::string_view text, std::size_t from)
 
 const char* findLineTerminator(const char* position, const char* end) noexcept
 {
-#if defined(__SSE2__)
-    // Sixteen bytes at a time.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; end - position >= 16; position += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(position));
-        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    for (; end - position >= 8; position += 8) {
+        const std::uint64_t word = bytes8::load(position);
+        const std::uint64_t found = bytes8::equalTo(word, '\r') | bytes8::equalTo(word, '\n');
         if (found != 0)
-            return position + std::countr_zero(static_cast<unsigned>(found));
+            return position + bytes8::firstMarked(found);
     }
-#else
-    // Eight bytes at a time: a word holds CR or LF when it XOR that byte
-    // repeated has a zero byte.
-    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
-    while (end - position >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, position, sizeof word);
-        const std::uint64_t cr = word ^ (Ones * '\r');
-        const std::uint64_t lf = word ^ (Ones * '\n');
-        if ((((cr - Ones) & ~cr) | ((lf - Ones) & ~lf)) & Highs)
-            break;
-        position += 8;
-    }
-#endif
     while (position != end && *position != '\r' && *position != '\n')
         ++position;
     return position;

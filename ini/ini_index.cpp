@@ -1,14 +1,10 @@
 #include "ini/ini_index.h"
 
 #include "host/text.h"
+#include "ini/byte_search.h"
 #include "ini/code_page.h"
 
-#include <bit>
 #include <clocale>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace quorant {
 
@@ -54,23 +50,20 @@ std::uint64_t IniIndex::lineKey(const char* position, const char* end) const
 {
     const bool header = position != end && *position == '[';
     std::uint64_t hash = HashSeed;
-#if defined(__SSE2__)
-    // Most names are ASCII and short: where the first sixteen bytes are
-    // ASCII up to an "=", only those are hashed, without a test per byte.
-    if (!header && onlyEqualsEndsName_ && end - position >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(position));
-        const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-        const auto equals = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('='))));
+    // Most names are ASCII and short: where the first eight bytes are ASCII
+    // up to an "=", only those are hashed, without a test per byte.
+    if (!header && onlyEqualsEndsName_ && end - position >= 8) {
+        const std::uint64_t word = bytes8::load(position);
+        const std::uint64_t equals = bytes8::equalTo(word, '=');
         if (equals != 0) {
-            const int length = std::countr_zero(equals);
-            if ((nonAscii & ((1U << length) - 1)) == 0) {
+            const int length = bytes8::firstMarked(equals);
+            if ((bytes8::nonAscii(word) & bytes8::before(length)) == 0) {
                 for (int i = 0; i < length; ++i)
                     hash = mix(hash, asciiUpper_[static_cast<unsigned char>(position[i])]);
                 return hash;
             }
         }
     }
-#endif
     while (position != end) {
         const auto byte = static_cast<unsigned char>(*position);
         wchar_t c;

@@ -7,8 +7,8 @@
 //
 //   quorant-barebrowser [--report-idle SECONDS] PAGE [WIDTH HEIGHT]
 
-#include "apps/barebrowser/idle_report.h"
-#include "apps/barebrowser/startup_report.h"
+#include "apps/common/idle_report.h"
+#include "apps/common/startup_report.h"
 
 #include <QApplication>
 #include <QUrl>

@@ -1,5 +1,5 @@
-#include "apps/barebrowser/idle_report.h"
-#include "apps/barebrowser/startup_report.h"
+#include "apps/common/idle_report.h"
+#include "apps/common/startup_report.h"
 #include "apps/viewer/installation.h"
 #include "apps/viewer/screenshot_taker.h"
 #include "apps/viewer/viewer_options.h"

@@ -6,9 +6,10 @@
 
 #include "bench/ini_files/ini_shapes.h"
 #include "control/quorant.h"
-#include "platform/fake/fake_module.h"
-#include "platform/fake/fake_site.h"
-#include "services/module_state.h"
+#include "host/process_variable_names.h"
+#include "testing/harness/good_world.h"
+#include "testing/harness/loaded_module.h"
+#include "testing/harness/placed_control.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,33 +21,26 @@
 namespace quorant::bench {
 namespace {
 
-const wchar_t* const IniFile = L"D:\\Panel\\Quorant\\Quorant.ini";
-
+// The good world, serving machine 3 with the chosen INI file, and a browser
+// that is idle at once.
 fake::FakeWorld benchWorld(IniShape shape, int lineCount)
 {
-    fake::FakeWorld w;
-    w.processVariables[L"Ch-1.intern_v<.i1_01>"] = {Variant::i2(MachineNumber), {}};
-    w.processVariables[L"parameter<.maschinenanzahl>"] = {Variant::i2(MachineNumber), {}};
-    w.processVariables[L"parameter<.maschinenbez_3>"] = {Variant::string(L"Press 4711"), {}};
-    w.processVariables[L"parameter<.aufloesung>"] = {Variant::i2(1280), {}};
-    w.processVariables[L"Ch-1.param_client<.arabisch>"] = {Variant::boolean(false), {}};
-    w.pathTranslation[L"Quorant\\Quorant.ini"] = IniFile;
-    w.files[IniFile] = {machineIniText(shape, lineCount), false, false};
-    w.files[L"D:\\Documentation\\Press 4711\\Start.html"] = {"<title>Press 4711</title>", false, false};
+    fake::FakeWorld w = harness::goodWorld();
+    w.processVariables[processvar::MachineNumber] = {Variant::i2(MachineNumber), {}};
+    w.processVariables[processvar::MachineCount] = {Variant::i2(MachineNumber), {}};
+    w.processVariables[processvar::machineDesignation(MachineNumber)] = {Variant::string(L"Press 4711"), {}};
+    w.files[harness::IniFile] = {machineIniText(shape, lineCount), false, false};
+    w.browser = {};
     return w;
 }
 
 // The loaded component, kept across the lives as on a panel.
 struct Component {
-    Component(IniShape shape, int lineCount)
-        : world(benchWorld(shape, lineCount)), module(world, log), state(module.services(fallback))
-    {
-    }
+    Component(IniShape shape, int lineCount) : world(benchWorld(shape, lineCount)) {}
     fake::FakeWorld world;
     fake::TraceLog log;
-    fake::FakeModule module;
     std::ostringstream fallback;
-    ModuleState state;
+    harness::LoadedModule loaded{world, log, fallback};
 
     void dropTrace() { benchmark::DoNotOptimize(log.take()); }
 };
@@ -56,8 +50,8 @@ void CreateShowTerminate(benchmark::State& state, IniShape shape)
     std::setlocale(LC_ALL, "C.UTF-8");
     Component component(shape, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        fake::FakeSite site(component.world, component.log);
-        Quorant control(component.state, site.site());
+        harness::FakeSite site(component.world, component.log);
+        Quorant control(component.loaded.state(), site.site());
         control.UserControl_Initialize();
         control.UserControl_Show();
         control.UserControl_Terminate();
@@ -71,8 +65,8 @@ void Show(benchmark::State& state, IniShape shape)
 {
     std::setlocale(LC_ALL, "C.UTF-8");
     Component component(shape, static_cast<int>(state.range(0)));
-    fake::FakeSite site(component.world, component.log);
-    Quorant control(component.state, site.site());
+    harness::FakeSite site(component.world, component.log);
+    Quorant control(component.loaded.state(), site.site());
     control.UserControl_Initialize();
     for (auto _ : state) {
         control.UserControl_Show();

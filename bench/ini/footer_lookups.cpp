@@ -1,40 +1,28 @@
 #include "footer_lookups.h"
 
-#include <fstream>
+#include "testing/harness/scratch_folder.h"
+
 #include <map>
-#include <unistd.h>
 #include <utility>
 
 namespace quorant::bench {
 
 namespace {
 
-// The temporary folder with the generated files, removed at exit.
+// The generated files in a scratch folder, removed at exit.
 class BenchFolder {
 public:
-    BenchFolder()
-        : folder_(std::filesystem::temp_directory_path() / ("quorant-bench-ini-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(folder_);
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     const std::filesystem::path& file(IniShape shape, int lineCount)
     {
         auto [place, added] = files_.try_emplace({shape, lineCount});
-        if (added) {
-            place->second = folder_ / (std::string(shapeName(shape)) + "-" + std::to_string(lineCount) + ".ini");
-            std::ofstream(place->second, std::ios::binary) << machineIniText(shape, lineCount);
-        }
+        if (added)
+            place->second = folder_.write(std::string(shapeName(shape)) + "-" + std::to_string(lineCount) + ".ini",
+                                          machineIniText(shape, lineCount));
         return place->second;
     }
 
 private:
-    std::filesystem::path folder_;
+    harness::ScratchFolder folder_;
     std::map<std::pair<IniShape, int>, std::filesystem::path> files_;
 };
 

@@ -138,13 +138,12 @@ TEST_F(LookupRulesTest, HashedLinesGiveTheSameAnswers)
         {"name with an equals sign", "[A]\na=b=c\n", L"A", L"A=B", L"c"},
         {"the same line by its first name", "[A]\na=b=c\n", L"A", L"a", L"b=c"},
         {"name with an equals sign, no such line", "[A]\na=bc\n", L"A", L"a=b", std::nullopt},
-        // Lines of sixteen bytes and more are hashed by another way.
-        {"long line, name in other case", "[A]\nLongEntryName=a value of some length\n", L"A", L"longENTRYname",
-         L"a value of some length"},
-        {"long line, umlaut in the name", "[A]\n\xC3\x84nderungsnummer=a value of some length\n", L"A",
-         L"änderungsNUMMER", L"a value of some length"},
-        {"name longer than sixteen bytes", "[A]\nAVeryLongEntryNameIndeed=x and more\n", L"A",
-         L"averylongentrynameindeed", L"x and more"},
+        // A name that ends within a line's first eight bytes is hashed
+        // another way when those are ASCII.
+        {"short name on a longer line", "[A]\nKeY0001=a value\n", L"A", L"key0001", L"a value"},
+        {"short name with an umlaut", "[A]\n\xC3\xA4nd=a value\n", L"A", L"ÄND", L"a value"},
+        {"name of eight bytes", "[A]\nKey00001=a value\n", L"A", L"KEY00001", L"a value"},
+        {"empty name on a longer line", "[A]\n=a value\n", L"A", L"", L"a value"},
         {"long line without an equals sign", "[A]\nNo equals sign on this line\nF1=x\n", L"A", L"F1", L"x"},
     });
 }
