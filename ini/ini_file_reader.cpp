@@ -19,7 +19,7 @@ constexpr std::size_t ChunkSize = 64 * 1024;
 // straddle two chunks.
 class LineSplitter {
 public:
-    explicit LineSplitter(std::vector<std::size_t>& lineEnds) : lineEnds_(lineEnds) {}
+    LineSplitter(std::vector<std::size_t>& lineEnds, IniIndex& index) : lineEnds_(lineEnds), index_(index) {}
 
     // Splits text from offset from on; what lies before is split already.
     void split(std::string_view text, std::size_t from);
@@ -31,10 +31,12 @@ public:
     }
 
 private:
-    void beginLine()
+    void beginLine(char first)
     {
         if (lineEnds_.size() == IniState::Capacity)
             throw Failure::runtime(errors::SubscriptOutOfRange);
+        if (first == '[')
+            index_.noteSectionBreak(lineEnds_.size());
         inLine_ = true;
     }
     void endLine(std::size_t at)
@@ -44,6 +46,7 @@ private:
     }
 
     std::vector<std::size_t>& lineEnds_;
+    IniIndex& index_;
     bool inLine_ = false;
     bool afterCarriageReturn_ = false; // an LF right here still belongs to the terminator
 };
@@ -62,7 +65,7 @@ void LineSplitter::split(std::string_view text, std::size_t from)
             }
         }
         if (!inLine_)
-            beginLine();
+            beginLine(*position);
         const char* const terminator = findLineTerminator(position, end);
         if (terminator == end)
             return;
@@ -93,7 +96,7 @@ std::int16_t readIniLines(InputFile& file, IniState& ini)
     text.clear();
     ini.IniLineEnds.clear();
     ini.IniLookupIndex.clear();
-    LineSplitter splitter(ini.IniLineEnds);
+    LineSplitter splitter(ini.IniLineEnds, ini.IniLookupIndex);
     // Read into a chunk of its own rather than into a grown text, which
     // would first be filled with zeros.
     const auto chunk = std::make_unique_for_overwrite<char[]>(ChunkSize);

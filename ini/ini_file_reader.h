@@ -8,7 +8,7 @@
 namespace quorant {
 
 // Reads the whole file into ini.IniText and notes in ini.IniLineEnds where
-// each line ends.
+// each line ends, and in ini.IniLookupIndex which lines begin with "[".
 // A line ends at CR, CR LF or LF; a final terminator adds no empty line.
 // Returns the number of lines; IniLineCount is left to the caller.
 // Throws Failure 9 (subscript out of range) at the start of line 5001, and

@@ -80,6 +80,11 @@ std::uint64_t IniIndex::lineKey(const char* position, const char* end) const
     return hash;
 }
 
+IniIndex::Line IniIndex::lineAt(std::string_view text, const std::vector<std::size_t>& lineEnds, std::size_t n) noexcept
+{
+    return {n == 0 ? 0 : afterTerminator(text, lineEnds[n - 1]), lineEnds[n]};
+}
+
 void IniIndex::update(std::string_view text, const std::vector<std::size_t>& lineEnds)
 {
     const char* const locale = std::setlocale(LC_CTYPE, nullptr);
@@ -95,32 +100,28 @@ void IniIndex::update(std::string_view text, const std::vector<std::size_t>& lin
         }
         locale_ = locale ? locale : "";
     }
-    lines_.clear();
-    breakLines_.clear();
     breakKeys_.clear();
-    foundHeaders_.clear();
-    lines_.reserve(lineEnds.size());
-    std::size_t begin = 0;
-    for (const std::size_t end : lineEnds) {
-        if (begin != end && text[begin] == '[') {
-            breakLines_.push_back(lines_.size());
-            breakKeys_.push_back(lineKey(text.data() + begin, text.data() + end));
-        }
-        lines_.push_back({begin, end});
-        begin = afterTerminator(text, end);
+    for (const std::size_t n : breakLines_) {
+        const Line line = lineAt(text, lineEnds, n);
+        breakKeys_.push_back(lineKey(text.data() + line.begin, text.data() + line.end));
     }
-    lineKeys_.resize(lines_.size());
+    lineKeys_.resize(lineEnds.size());
     sectionKeyed_.assign(breakLines_.size(), false);
+    foundHeaders_.clear();
     made_ = true;
 }
 
-const std::uint64_t* IniIndex::sectionKeys(std::string_view text, std::size_t place)
+const std::uint64_t* IniIndex::sectionKeys(std::string_view text, const std::vector<std::size_t>& lineEnds,
+                                           std::size_t place)
 {
     const std::size_t first = breakLines_[place] + 1;
     if (!sectionKeyed_[place]) {
-        const std::size_t end = place + 1 < breakLines_.size() ? breakLines_[place + 1] : lines_.size();
-        for (std::size_t number = first; number < end; ++number)
-            lineKeys_[number] = lineKey(text.data() + lines_[number].begin, text.data() + lines_[number].end);
+        const std::size_t end = place + 1 < breakLines_.size() ? breakLines_[place + 1] : lineEnds.size();
+        std::size_t begin = afterTerminator(text, lineEnds[first - 1]);
+        for (std::size_t number = first; number < end; ++number) {
+            lineKeys_[number] = lineKey(text.data() + begin, text.data() + lineEnds[number]);
+            begin = afterTerminator(text, lineEnds[number]);
+        }
         sectionKeyed_[place] = true;
     }
     return lineKeys_.data() + first;

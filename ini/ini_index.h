@@ -11,10 +11,11 @@
 namespace quorant {
 
 // A table of the loaded lines that lets a lookup pass over the lines that
-// cannot match without changing which line it finds. For every line it
-// keeps where the line starts and ends and a hash of what a lookup compares
-// there, in upper case: of a line that begins with "[" the whole line, of
-// any other the characters before its first "=". A lookup compares only the
+// cannot match without changing which line it finds. It keeps which lines
+// begin with "[" (noted while the file is split into lines) and for lines a
+// hash of what a lookup compares there, in upper case: of a line that
+// begins with "[" the whole line, of any other the characters before its
+// first "=". A lookup compares only the
 // lines whose hash agrees, character by character as before, so a collision
 // costs time but never changes an answer.
 //
@@ -28,13 +29,20 @@ public:
         std::size_t begin;
         std::size_t end; // before the terminator
     };
+    // Line n (from 0) of the text whose lines end where lineEnds say.
+    static Line lineAt(std::string_view text, const std::vector<std::size_t>& lineEnds, std::size_t n) noexcept;
 
-    // The lines have changed: the table is made again when next needed.
-    void clear() noexcept { made_ = false; }
-    // Makes the table for these lines unless it is up to date.
+    // A new file is being split into lines: forget the old one's.
+    void clear() noexcept
+    {
+        made_ = false;
+        breakLines_.clear();
+    }
+    // While splitting: line n (from 0) begins with "[".
+    void noteSectionBreak(std::size_t n) { breakLines_.push_back(n); }
+    // Makes the hashes for these lines unless they are up to date.
     void update(std::string_view text, const std::vector<std::size_t>& lineEnds);
 
-    const std::vector<Line>& lines() const noexcept { return lines_; }
     // The lines that begin with "[", which end the section before them, in
     // order: their numbers (from 0) and their hashes.
     const std::vector<std::size_t>& breakLines() const noexcept { return breakLines_; }
@@ -42,7 +50,8 @@ public:
     // The hashes of the lines after the break at this place of breakLines
     // up to the next break, made the first time they are asked for; place n
     // of the result is line breakLines()[place] + 1 + n.
-    const std::uint64_t* sectionKeys(std::string_view text, std::size_t place);
+    const std::uint64_t* sectionKeys(std::string_view text, const std::vector<std::size_t>& lineEnds,
+                                     std::size_t place);
 
     // The place in breakLines of the header a lookup found for this section
     // name, if a lookup since the table was made looked for it; nullopt
@@ -71,7 +80,6 @@ private:
         std::optional<std::size_t> place;
     };
 
-    std::vector<Line> lines_;
     std::vector<std::uint64_t> lineKeys_;
     std::vector<std::size_t> breakLines_;
     std::vector<std::uint64_t> breakKeys_;

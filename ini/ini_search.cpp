@@ -45,7 +45,7 @@ private:
 // The place among the section breaks of the first line that is the header
 // "[" + Section + "]", or nullopt. All lines count: the caller keeps to its
 // first lines.
-std::optional<std::size_t> findHeader(IniIndex& index, const char* text, std::wstring_view Section)
+std::optional<std::size_t> findHeader(IniIndex& index, const IniState& ini, std::wstring_view Section)
 {
     if (const std::optional<std::size_t>* found = index.headerFound(Section))
         return *found;
@@ -55,7 +55,8 @@ std::optional<std::size_t> findHeader(IniIndex& index, const char* text, std::ws
     for (std::size_t at = 0; at < keys.size() && !place; ++at) {
         if (keys[at] != key)
             continue;
-        const IniIndex::Line& line = index.lines()[index.breakLines()[at]];
+        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, index.breakLines()[at]);
+        const char* const text = ini.IniText.data();
         LineMatcher matcher(index, text + line.begin, text + line.end);
         if (matcher.match(L"[") && matcher.match(Section) && matcher.match(L"]") && matcher.atEnd())
             place = at;
@@ -83,7 +84,7 @@ std::optional<std::wstring> findIniValue(IniState& ini, std::wstring_view Sectio
     index.update(ini.IniText, ini.IniLineEnds);
     const char* const text = ini.IniText.data();
 
-    const std::optional<std::size_t> header = findHeader(index, text, Section);
+    const std::optional<std::size_t> header = findHeader(index, ini, Section);
     const std::vector<std::size_t>& breaks = index.breakLines();
     if (!header || breaks[*header] >= count)
         return std::nullopt;
@@ -94,12 +95,12 @@ std::optional<std::wstring> findIniValue(IniState& ini, std::wstring_view Sectio
     // nothing about a name that holds "=" itself: then every line of the
     // section is compared.
     const bool byKey = !holdsEquals(index, Entry);
-    const std::uint64_t* const keys = byKey ? index.sectionKeys(ini.IniText, *header) : nullptr;
+    const std::uint64_t* const keys = byKey ? index.sectionKeys(ini.IniText, ini.IniLineEnds, *header) : nullptr;
     const std::uint64_t key = index.entryKey(Entry);
     for (std::size_t number = first; number < end; ++number) {
         if (keys && keys[number - first] != key)
             continue;
-        const IniIndex::Line& line = index.lines()[number];
+        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, number);
         LineMatcher matcher(index, text + line.begin, text + line.end);
         if (matcher.match(Entry) && matcher.match(L"="))
             return decodeCodePage(matcher.rest());
