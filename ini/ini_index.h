@@ -10,19 +10,18 @@
 
 namespace quorant {
 
-// A table of the loaded lines that lets a lookup pass over the lines that
-// cannot match without changing which line it finds. It keeps which lines
-// begin with "[" (noted while the file is split into lines) and for lines a
-// hash of what a lookup compares there, in upper case: of a line that
-// begins with "[" the whole line, of any other the characters before its
-// first "=". A lookup compares only the
+// What lets a lookup pass over the lines that cannot match without changing
+// which line it finds. It keeps which lines begin with "[" (noted while the
+// file is split into lines) and for lines a hash of what a lookup compares
+// there, in upper case: of a line that begins with "[" the whole line, of
+// any other the characters before its first "=". A lookup compares only the
 // lines whose hash agrees, character by character as before, so a collision
 // costs time but never changes an answer.
 //
-// Decoding and upper case follow the C library's locale, so the table is
+// Decoding and upper case follow the C library's locale, so the hashes are
 // made at the first lookup after a load and made again when the locale has
-// changed since. Only the lines of the sections that lookups search are
-// hashed, when first searched.
+// changed since; those of a section's lines only when a lookup first
+// searches that section.
 class IniIndex {
 public:
     struct Line {
