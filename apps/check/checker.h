@@ -1,0 +1,21 @@
+#pragma once
+
+#include "apps/check/report.h"
+
+#include <vector>
+
+namespace quorant::check {
+
+struct CheckOptions;
+struct Installation;
+
+struct CheckResult {
+    Report report;
+    std::vector<int> machines; // those the control ran for; empty when it could not run
+};
+
+// Runs the control once per machine of the installation and reports what
+// the panel will show and what is wrong.
+CheckResult checkInstallation(const Installation& installation, const CheckOptions& options);
+
+} // namespace quorant::check
