@@ -220,7 +220,7 @@ void reportStartPage(const ControlRun& run, const Installation& installation, Se
         out.error("start-page-missing", "no start page for the designation " + inQuotes(m.MachineDesignation) +
                                             ": none of the candidates is an ordinary file, so the panel shows \"No "
                                             "catalogue page\"");
-    if (!run.headingTexts.empty())
+    if (!m.StartPage.empty() && !run.headingTexts.empty())
         out.fact("heading after load", inQuotes(run.headingTexts.back()));
 }
 
@@ -372,7 +372,7 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
     where.fact("folder", installation.folder.string());
     where.fact("project", installation.project.string());
     for (const auto& [letter, folder] : installation.drives)
-        where.fact(std::string("drive ") + static_cast<char>(letter) + ":", folder.string());
+        where.fact(std::string("drive ") + static_cast<char>(letter), folder.string());
     if (installation.drives.empty())
         where.warning("no-drives", "no drive is mapped, so no catalogue page can be found");
     where.fact("pictures", installation.pictures.string());

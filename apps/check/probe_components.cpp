@@ -8,10 +8,7 @@ namespace quorant::check {
 
 namespace {
 
-std::string failureText(const Failure& failure)
-{
-    return "failed: " + std::to_string(failure.number()) + " " + inQuotes(failure.description());
-}
+std::string failureText(const Failure& failure) { return "failed with " + std::to_string(failure.number()); }
 
 std::string valueText(const Variant& value)
 {

@@ -59,7 +59,7 @@ TEST(VariablesFileTest, AnErrorFormFailsEveryAccess)
         ADD_FAILURE() << "the read must fail";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.number(), 13);
-        EXPECT_EQ(failure.description(), L"Type mismatch");
+        EXPECT_EQ(failure.description(), L"Type mismatch: the process variable \"v\" fails when read");
     }
     EXPECT_THROW(store.write(L"v", Variant::i4(1)), Failure);
 }
@@ -115,6 +115,7 @@ TEST(ProcessVariableStoreTest, ReadsFailForUnknownNamesAndWritesCreate)
         ADD_FAILURE() << "an unknown variable must not be read";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.number(), errors::UnspecifiedAutomationFailure);
+        EXPECT_EQ(failure.description(), L"Automation error: there is no process variable \"parameter<.aufloesung>\"");
     }
     store.write(L"Ch-1.intern<.ocxname>", Variant::string(L"Quorant"));
     EXPECT_EQ(store.read(L"Ch-1.intern<.ocxname>"), Variant::string(L"Quorant"));
@@ -125,7 +126,8 @@ TEST(ProcessVariableStoreTest, ReadsFailForUnknownNamesAndWritesCreate)
         ADD_FAILURE() << "a failing variable must not be read";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.number(), -2147024809);
-        EXPECT_EQ(failure.description(), L"Automation error");
+        EXPECT_EQ(failure.description(), L"Automation error: the process variable \"x\" fails when read");
+        EXPECT_EQ(failure.source(), L"ProcessVariables");
     }
 }
 
