@@ -135,7 +135,8 @@ void reportIniFile(const ControlRun& run, const Installation& installation, std:
     std::ifstream in(*host, std::ios::binary);
     std::error_code error;
     if (!in || fs::is_directory(*host, error)) {
-        std::string text = "the INI file " + host->string() + " cannot be read";
+        std::string text =
+            "the INI file " + host->string() + (fs::exists(*host, error) ? " cannot be read" : " does not exist");
         if (const std::optional<fs::path> near = caseNearMiss(fs::absolute(*host)))
             text += " (" + near->string() + " differs only in letter case)";
         out.error("ini-missing", text + ": no machine button is switched on, only Exit shows");
@@ -217,9 +218,10 @@ void reportStartPage(const ControlRun& run, const Installation& installation, Se
     }
     out.fact("start page", m.StartPage.empty() ? "none" : toUtf8(m.StartPage));
     if (m.StartPage.empty())
-        out.error("start-page-missing", "no start page for the designation " + inQuotes(m.MachineDesignation) +
-                                            ": none of the candidates is an ordinary file, so the panel shows \"No "
-                                            "catalogue page\"");
+        out.error("start-page-missing",
+                  "no start page for the designation " + inQuotes(m.MachineDesignation) +
+                      ": none of the candidates is an ordinary file, so the panel shows \"No catalogue page\"" +
+                      (m.MachineDesignation.empty() ? " (the designation is empty: see the failure reports)" : ""));
     if (!m.StartPage.empty() && !run.headingTexts.empty())
         out.fact("heading after load", inQuotes(run.headingTexts.back()));
 }
@@ -339,7 +341,9 @@ void reportMachine(const ControlRun& run, const Installation& installation, cons
 {
     const QuorantMembers& m = run.members;
     const ResolutionState& r = run.resolution;
-    const std::string title = "Machine " + std::to_string(m.MachineNumber) + " " + inQuotes(m.MachineDesignation);
+    const std::string title =
+        "Machine " + std::to_string(m.MachineNumber) +
+        (m.MachineDesignation.empty() ? std::string(" (no designation)") : " " + inQuotes(m.MachineDesignation));
     Section& identity = report.section(title);
     identity.fact("machine number", std::to_string(m.MachineNumber));
     identity.fact("designation", inQuotes(m.MachineDesignation));

@@ -6,6 +6,7 @@
 #include "ini/code_page.h"
 #include "ini/ini_state.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -268,7 +269,7 @@ private:
 
     void checkMachine(const SectionSeen& section, const SectionSeen* footer)
     {
-        for (const auto& [key, entry] : section.entries) {
+        for (const auto& [key, entry] : inFileOrder(section)) {
             const std::optional<int> button = buttonOfEntry(key);
             const std::string at = toUtf8(entry.name) + "=" + toUtf8(entry.value) + " in [" + toUtf8(section.name) +
                                    "] (" + lineRef(entry.line) + ")";
@@ -286,7 +287,8 @@ private:
             if (!footer || picture == footer->entries.end()) {
                 out_.error("ini-footer-missing",
                            "button " + std::to_string(*button) + " is switched on in [" + toUtf8(section.name) +
-                               "] but [Footer] has no " + toUtf8(entry.name) +
+                               (footer ? "] but [Footer] has no " + toUtf8(entry.name)
+                                       : std::string("] but the file has no section [Footer]")) +
                                ": the panel stops on the message box \"Section [Footer] or Entry '" + "F" +
                                std::to_string(*button) + "' in file '" + toUtf8(fileName_) +
                                "' not found\" and the button stays off");
@@ -301,7 +303,7 @@ private:
 
     void checkFooter(const SectionSeen& section)
     {
-        for (const auto& [key, entry] : section.entries) {
+        for (const auto& [key, entry] : inFileOrder(section)) {
             const std::string at = toUtf8(entry.name) + "=" + toUtf8(entry.value) + " in [" + toUtf8(section.name) +
                                    "] (" + lineRef(entry.line) + ")";
             if (!buttonOfEntry(key)) {
@@ -313,6 +315,14 @@ private:
                 out_.warning("ini-trailing-comment",
                              at + ": the comment belongs to the picture's name, as the reader knows no comments");
         }
+    }
+
+    static std::vector<std::pair<std::wstring, Entry>> inFileOrder(const SectionSeen& section)
+    {
+        std::vector<std::pair<std::wstring, Entry>> entries(section.entries.begin(), section.entries.end());
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto& a, const auto& b) { return a.second.line < b.second.line; });
+        return entries;
     }
 
     static std::string listOfLines(const std::vector<int>& numbers)

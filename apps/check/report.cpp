@@ -57,9 +57,9 @@ std::string Report::text() const
             out += std::string("  ") + severityName(f.severity) + ": " + f.text + " [" + f.code + "]\n";
         out += "\n";
     }
-    out += "Summary: " + std::to_string(count(Severity::Error)) + " errors, " +
-           std::to_string(count(Severity::Warning)) + " warnings, " + std::to_string(count(Severity::Note)) +
-           " notes\n";
+    const auto counted = [](int n, const char* word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); };
+    out += "Summary: " + counted(count(Severity::Error), "error") + ", " +
+           counted(count(Severity::Warning), "warning") + ", " + counted(count(Severity::Note), "note") + "\n";
     return out;
 }
 
