@@ -169,10 +169,6 @@ std::string candidateState(const std::wstring& candidate, const posix::PosixFile
         findings.warning("start-page-folder", label + " is a folder, which never counts as the start page");
         return text + "a folder";
     }
-    if (fs::is_regular_file(status) && host->filename().string().starts_with('.')) {
-        findings.warning("start-page-hidden", label + " is a hidden file, which never counts as the start page");
-        return text + "hidden";
-    }
     if (fs::exists(status))
         return text + "not an ordinary file";
     if (const std::optional<fs::path> near = caseNearMiss(fs::absolute(*host))) {

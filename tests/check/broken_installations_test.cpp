@@ -47,9 +47,9 @@ const fs::path Texts = "panel/texts.json";
 const fs::path Variables = "panel/variables/machine1.json";
 const fs::path Footer = "panel/pictures/Footer";
 
-void writePng(const fs::path& file)
+void writePng(const fs::path& file, int width = 96, int height = 96)
 {
-    QImage picture(96, 96, QImage::Format_RGB32);
+    QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
 }
@@ -147,6 +147,30 @@ const std::vector<Mistake> Mistakes = {
     {"a blank after a section header",
      [](const DemoCopy& d) { d.replace(Ini, "[Footer]", "[Footer] "); },
      {"ini-not-a-header", "ini-footer-missing"},
+     2},
+    {"a comment after a picture name",
+     [](const DemoCopy& d) { d.replace(Ini, "F5=Footer\\F_Back.gif", "F5=Footer\\F_Back.gif ; back"); },
+     {"ini-trailing-comment", "picture-missing"},
+     2},
+    {"an entry before the first section",
+     [](const DemoCopy& d) { d.write(Ini, "F5=TRUE\r\n" + readWhole(d.file(Ini))); },
+     {"ini-ignored-line"},
+     1,
+     "stands before any section header"},
+    {"a picture that is not square",
+     [](const DemoCopy& d) {
+         writePng(d.file(Footer / "wide.png"), 96, 48);
+         d.replace(Ini, "Footer\\F_Back.gif", "Footer\\wide.png");
+     },
+     {"picture-aspect"},
+     1},
+    {"a folder in place of the start page",
+     [](const DemoCopy& d) {
+         const fs::path page = d.file("drives/D/Documentation/RT-250/Start.html");
+         fs::remove(page);
+         fs::create_directory(page);
+     },
+     {"start-page-folder", "start-page-missing"},
      2},
     {"a syntax error in the variables file",
      [](const DemoCopy& d) { d.replace(Variables, "1280,", "1280"); },
