@@ -394,7 +394,7 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
     reportExitPictures(installation, runs.front(), report.section("Exit button"));
     for (const ControlRun& run : runs) {
         reportMachine(run, installation, texts, report);
-        result.machines.push_back(run.members.MachineNumber);
+        result.machines.push_back(MachineChecked{run.members.MachineNumber, toUtf8(run.members.MachineDesignation)});
     }
     return result;
 }

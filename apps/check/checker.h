@@ -2,6 +2,7 @@
 
 #include "apps/check/report.h"
 
+#include <string>
 #include <vector>
 
 namespace quorant::check {
@@ -9,9 +10,14 @@ namespace quorant::check {
 struct CheckOptions;
 struct Installation;
 
+struct MachineChecked {
+    int number;
+    std::string designation;
+};
+
 struct CheckResult {
     Report report;
-    std::vector<int> machines; // those the control ran for; empty when it could not run
+    std::vector<MachineChecked> machines; // those the control ran for; none when it could not run
 };
 
 // Runs the control once per machine of the installation and reports what

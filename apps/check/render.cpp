@@ -1,6 +1,7 @@
 #include "apps/check/render.h"
 
 #include "apps/check/check_options.h"
+#include "apps/check/checker.h"
 #include "apps/check/installation.h"
 #include "apps/check/report.h"
 
@@ -70,24 +71,29 @@ QString lastLine(const QByteArray& output)
 
 QString htmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 
-void writeIndex(const QString& folder, const std::vector<Shot>& shots, const std::vector<int>& machines)
+// Each screenshot a third of its size, so that the widths compare.
+void writeIndex(const QString& folder, const std::vector<Shot>& shots, const std::vector<MachineChecked>& machines)
 {
     QString html =
         QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Quorant screens</title>\n"
                        "<style>body{font-family:sans-serif;background:#eee}td{vertical-align:top;padding:8px}"
-                       "img{border:1px solid #888;max-width:420px}.failed{color:#a00}</style></head><body>\n"
+                       "img{border:1px solid #888}.failed{color:#a00}</style></head><body>\n"
                        "<h1>Quorant screens</h1>\n<table>\n<tr><th></th>");
     for (const int resolution : Resolutions)
         html += QStringLiteral("<th>%1 pixels wide</th>").arg(resolution);
     html += QStringLiteral("</tr>\n");
-    for (const int machine : machines) {
-        html += QStringLiteral("<tr><th>machine %1</th>").arg(machine);
+    for (const MachineChecked& machine : machines) {
+        html += QStringLiteral("<tr><th>machine %1<br>%2</th>")
+                    .arg(machine.number)
+                    .arg(htmlEscaped(QString::fromStdString(machine.designation)));
         for (const Shot& shot : shots) {
-            if (shot.machine != machine)
+            if (shot.machine != machine.number)
                 continue;
             const QString name = QFileInfo(shot.file).fileName();
             if (shot.failure.isEmpty())
-                html += QStringLiteral("<td><a href=\"%1\"><img src=\"%1\" alt=\"%1\"></a><br>%1</td>").arg(name);
+                html += QStringLiteral("<td><a href=\"%1\"><img src=\"%1\" alt=\"%1\" width=\"%2\"></a><br>%1</td>")
+                            .arg(name)
+                            .arg(shot.resolution / 3);
             else
                 html += QStringLiteral("<td class=\"failed\">%1: %2</td>").arg(name, htmlEscaped(shot.failure));
         }
@@ -109,8 +115,8 @@ QString defaultViewerProgram()
     return QStringLiteral(QUORANT_BUILD_VIEWER);
 }
 
-void renderScreens(const Installation& installation, const CheckOptions& options, const std::vector<int>& machines,
-                   Section& out)
+void renderScreens(const Installation& installation, const CheckOptions& options,
+                   const std::vector<MachineChecked>& machines, Section& out)
 {
     const QString folder = QDir(options.renderFolder).absolutePath();
     const QString viewer = options.viewerProgram.isEmpty() ? defaultViewerProgram() : options.viewerProgram;
@@ -129,7 +135,8 @@ void renderScreens(const Installation& installation, const CheckOptions& options
     // viewers, stay out of the way.
     QTemporaryDir scratch;
     std::vector<Shot> shots;
-    for (const int machine : machines) {
+    for (const MachineChecked& checked : machines) {
+        const int machine = checked.number;
         const QString variables = scratch.filePath(QStringLiteral("machine%1.json").arg(machine));
         const bool written = writeVariablesFor(installation, machine, variables);
         for (const int resolution : Resolutions) {

@@ -234,7 +234,9 @@ TEST_P(DemoInstallation, ChecksCleanForBothMachines)
     CheckOptions options;
     options.resolution = GetParam();
     const CheckResult result = checkInstallation(installationOf(QUORANT_DEMO_DIR, options), options);
-    EXPECT_EQ(result.machines, (std::vector<int>{1, 2}));
+    ASSERT_EQ(result.machines.size(), 2u);
+    EXPECT_EQ(result.machines[0].designation, "PX-400");
+    EXPECT_EQ(result.machines[1].designation, "RT-250");
     EXPECT_EQ(result.report.exitCode(), 0) << result.report.text();
     EXPECT_EQ(result.report.count(Severity::Note), 0) << result.report.text();
 }
