@@ -370,6 +370,11 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
     Report& report = result.report;
     Section& where = report.section("Installation");
     where.fact("folder", installation.folder.string());
+    std::error_code error;
+    if (!fs::is_directory(installation.folder, error)) {
+        where.error("install-missing", "there is no installation folder " + installation.folder.string());
+        return result;
+    }
     where.fact("project", installation.project.string());
     for (const auto& [letter, folder] : installation.drives)
         where.fact(std::string("drive ") + static_cast<char>(letter), folder.string());
