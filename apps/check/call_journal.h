@@ -20,8 +20,6 @@ public:
         return latest;
     }
 
-    const std::vector<std::string>& calls() const noexcept { return calls_; }
-
 private:
     std::vector<std::string> calls_;
     std::size_t taken_ = 0;

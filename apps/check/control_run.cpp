@@ -90,7 +90,6 @@ ControlRun runControl(const Installation& installation, std::shared_ptr<ProcessV
     run.footer = footer.buttons();
     run.footerHeightTwips = footer.extents().height();
     run.footerWidthTwips = footer.extents().width();
-    run.navigations = browser.navigations();
     run.headingTexts = heading.texts();
     run.fontClass = heading.fontClass();
     run.reports = components.reports();

@@ -25,7 +25,6 @@ struct ControlRun {
     std::array<ButtonSeen, ProbeFooter::ButtonCount> footer{};
     float footerHeightTwips = 0;
     float footerWidthTwips = 0;
-    std::vector<std::wstring> navigations;
     std::vector<std::wstring> headingTexts;
     std::wstring fontClass;
     std::vector<ReportMade> reports;

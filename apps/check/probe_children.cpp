@@ -89,7 +89,6 @@ void ProbeBrowser::putProperty(std::wstring_view name, const Variant& value) { p
 void ProbeBrowser::navigate(const std::wstring& address)
 {
     journal_.add("Navigate(" + inQuotes(address) + ") of the browser");
-    navigations_.push_back(address);
     // As the panel's browser: an empty address is refused.
     if (address.empty())
         throw Failure(InvalidArgument, L"Navigate: the address is empty", L"WebBrowser");

@@ -22,7 +22,6 @@ public:
     ProbeExtents(float left, float top, float width, float height) : values_{left, top, width, height} {}
     // nullptr for a name that is not an extent.
     float* find(std::wstring_view name) noexcept;
-    float top() const noexcept { return values_[1]; }
     float height() const noexcept { return values_[3]; }
     float width() const noexcept { return values_[2]; }
 
@@ -78,13 +77,10 @@ public:
     void stop() override {}
     void refresh() override {}
 
-    const std::vector<std::wstring>& navigations() const noexcept { return navigations_; }
-
 private:
     CallJournal& journal_;
     std::function<std::wstring(const std::wstring&)> namePage_;
     ProbeExtents extents_{135, 5010, 5400, 3735};
-    std::vector<std::wstring> navigations_;
     std::wstring location_;
 };
 
@@ -120,18 +116,13 @@ private:
     std::array<ButtonSeen, ButtonCount> buttons_{};
 };
 
+// The control's own surface: its size is the layout's business, not the
+// check's.
 class ProbeContainer final : public Container {
 public:
-    void setHeight(float twips) override { height_ = twips; }
-    void setWidth(float twips) override { width_ = twips; }
+    void setHeight(float) override {}
+    void setWidth(float) override {}
     void setAutoRedraw(bool) override {}
-
-    float height() const noexcept { return height_; }
-    float width() const noexcept { return width_; }
-
-private:
-    float height_ = 15360;
-    float width_ = 19200;
 };
 
 class ProbeTimer final : public Timer {
