@@ -112,6 +112,8 @@ std::optional<std::string> looksTrue(const std::wstring& value)
         return "the comment after it belongs to the value, as the reader knows no comments";
     if (word == L"TRUE")
         return "the blanks around TRUE belong to the value";
+    if (word == L"\"TRUE\"" || word == L"'TRUE'")
+        return "the quotes belong to the value";
     static const std::set<std::wstring> yesWords = {L"YES", L"Y", L"ON", L"1", L"-1", L"JA", L"WAHR", L"X", L"ENABLED"};
     if (yesWords.contains(word))
         return "only the word TRUE (in any letter case) is true";
