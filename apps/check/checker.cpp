@@ -350,9 +350,13 @@ void reportMachine(const ControlRun& run, const Installation& installation, cons
                                       std::to_string(static_cast<int>(15360 * r.FactorY / TwipsPerPixel)) + " pixels");
     identity.fact("Arabic layout", r.ArabicClient ? "yes" : "no");
     identity.fact("heading font class", toUtf8(run.fontClass));
+    const bool designed = r.ScreenResolution == 1280 || r.ScreenResolution == 1024 || r.ScreenResolution == 800;
     if (r.FactorY == 0)
         identity.error("resolution-unsupported", "the screen width " + toUtf8(r.ResolutionText) +
                                                      " is none of 1280, 1024 and 800, so the control has no height");
+    else if (!designed)
+        identity.warning("resolution-unusual", "the screen width " + toUtf8(r.ResolutionText) +
+                                                   " is none of 1280, 1024 and 800, for which the panel is laid out");
     if (m.MachineCount > 0 && (m.MachineNumber < 1 || m.MachineNumber > m.MachineCount))
         identity.warning("machine-number-outside", "the machine number " + std::to_string(m.MachineNumber) +
                                                        " lies outside 1 to the machine count " +

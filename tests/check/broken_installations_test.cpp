@@ -177,6 +177,12 @@ const std::vector<Mistake> Mistakes = {
      {"variables-syntax"},
      2,
      "line 3, column"},
+    {"a screen width between the three",
+     [](const DemoCopy& d) {
+         d.replace(Variables, "\"parameter<.aufloesung>\": 1280", "\"parameter<.aufloesung>\": 1152");
+     },
+     {"resolution-unusual"},
+     1},
     {"a machine count that does not convert",
      [](const DemoCopy& d) {
          d.replace(Variables, "\"parameter<.maschinenanzahl>\": 2", "\"parameter<.maschinenanzahl>\": \"two\"");
