@@ -1,11 +1,12 @@
 #include "control/quorant.h"
 
+#include "control/module_state.h"
+#include "host/catalogue_names.h"
 #include "host/failure.h"
 #include "host/footer.h"
+#include "host/trap.h"
 #include "ini/m_service.h"
 #include "platform/container.h"
-#include "services/module_state.h"
-#include "services/trap.h"
 
 #include <limits>
 
@@ -36,13 +37,11 @@ std::wstring trimSpaces(const std::wstring& text)
     return text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
-std::wstring exitPicture(const std::wstring& resolutionText) { return L"Standard\\F_Exit_" + resolutionText + L".gif"; }
-
 } // namespace
 
 void Quorant::setUpFooter(Trap& trap)
 {
-    MService ini(state_);
+    MService ini(state_.ini);
     Footer& footer = site_.footer;
     const std::wstring section = L"Machine" + std::to_wstring(m_.MachineNumber);
 
@@ -71,7 +70,9 @@ void Quorant::setUpFooter(Trap& trap)
             trap.step([&] { footer.putButtonActive(n, true); });
         }
     }
-    trap.step([&] { footer.putButtonPicture(Footer::ExitButton, exitPicture(state_.resolution.ResolutionText)); });
+    trap.step([&] {
+        footer.putButtonPicture(Footer::ExitButton, catalogue::exitPicture(state_.global.resolution.ResolutionText));
+    });
     trap.step([&] { footer.putButtonActive(Footer::ExitButton, true); });
 }
 

@@ -9,10 +9,13 @@
 #include "apps/check/picture_check.h"
 #include "apps/check/variables_analysis.h"
 #include "control/install_dirs.h"
+#include "host/catalogue_names.h"
+#include "host/design.h"
 #include "host/failure.h"
-#include "host/standin/text_table.h"
+#include "host/process_variable_names.h"
 #include "host/text.h"
 #include "host/variant.h"
+#include "standin/text_table.h"
 
 #include <unistd.h>
 
@@ -28,7 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int Resolutions[] = {1280, 1024, 800};
-constexpr float TwipsPerPixel = 15;
+constexpr float TwipsPerPixel = design::TwipsPerPixel;
 
 std::string number(float value)
 {
@@ -52,7 +55,7 @@ std::vector<int> machinesToRun(const ProcessVariableStore& store, const CheckOpt
     if (options.machine)
         return {*options.machine};
     int count = 0;
-    if (const std::optional<Variant> value = store.value(MachineCountVariable)) {
+    if (const std::optional<Variant> value = store.value(processvar::MachineCount)) {
         try {
             count = value->toInt16();
         } catch (const Failure&) {
@@ -72,9 +75,9 @@ std::shared_ptr<ProcessVariableStore> variablesFor(const ProcessVariableStore& s
 {
     auto copy = std::make_shared<ProcessVariableStore>(store);
     if (machine != 0)
-        copy->set(MachineNumberVariable, Variant::i4(machine));
+        copy->set(processvar::MachineNumber, Variant::i4(machine));
     if (options.resolution)
-        copy->set(ResolutionVariable, Variant::i4(*options.resolution));
+        copy->set(processvar::Resolution, Variant::i4(*options.resolution));
     return copy;
 }
 
@@ -183,17 +186,18 @@ void reportStartPage(const ControlRun& run, const Installation& installation, Se
 {
     const posix::PosixFileSystem files(driveMapOf(installation));
     const QuorantMembers& m = run.members;
+    using namespace catalogue;
     std::wstring dokuDir;
     try {
-        dokuDir = ExpandDirPlaceholders(m.InstallDirs, L"$DokuDir$") + L"\\";
+        dokuDir = ExpandDirPlaceholders(m.InstallDirs, DokuDirPlaceholder) + L"\\";
     } catch (const Failure&) {
     }
-    const std::wstring fixed = L"D:\\Documentation\\";
+    // The control's four, in its order.
     const std::wstring candidates[] = {
-        fixed + m.MachineDesignation + L"\\Vorda_Data\\html\\StartETK.html",
-        dokuDir + m.MachineDesignation + L"\\Vorda_Data\\html\\StartETK.html",
-        fixed + m.MachineDesignation + L"\\Start.html",
-        dokuDir + m.MachineDesignation + L"\\Start.html",
+        FixedDocumentationRoot + m.MachineDesignation + StartEtkPage,
+        dokuDir + m.MachineDesignation + StartEtkPage,
+        FixedDocumentationRoot + m.MachineDesignation + StartPage,
+        dokuDir + m.MachineDesignation + StartPage,
     };
     bool decided = false;
     for (int i = 0; i < 4; ++i) {
@@ -310,7 +314,7 @@ void reportExitPictures(const Installation& installation, const ControlRun& run,
 {
     const int running = run.resolution.ScreenResolution;
     for (const int width : Resolutions) {
-        const std::wstring name = L"Standard\\F_Exit_" + std::to_wstring(width) + L".gif";
+        const std::wstring name = catalogue::exitPicture(std::to_wstring(width));
         const PictureCheck picture = checkPicture(installation.pictures, name);
         out.fact("exit picture " + std::to_string(width), describePicture(picture));
         reportPicture("the exit picture for " + std::to_string(width) + " pixels", picture, faceOf(run, true),
@@ -346,8 +350,9 @@ void reportMachine(const ControlRun& run, const Installation& installation, cons
     identity.fact("machine count", std::to_string(m.MachineCount));
     identity.fact("resolution", toUtf8(r.ResolutionText) + " pixels wide, factors " + number(r.FactorX) + " across, " +
                                     number(r.FactorY) + " down");
-    identity.fact("control size", std::to_string(static_cast<int>(19200 * r.FactorX / TwipsPerPixel)) + " x " +
-                                      std::to_string(static_cast<int>(15360 * r.FactorY / TwipsPerPixel)) + " pixels");
+    identity.fact("control size",
+                  std::to_string(static_cast<int>(design::FormWidth * r.FactorX / TwipsPerPixel)) + " x " +
+                      std::to_string(static_cast<int>(design::FormHeight * r.FactorY / TwipsPerPixel)) + " pixels");
     identity.fact("Arabic layout", r.ArabicClient ? "yes" : "no");
     identity.fact("heading font class", toUtf8(run.fontClass));
     const bool designed = r.ScreenResolution == 1280 || r.ScreenResolution == 1024 || r.ScreenResolution == 800;

@@ -1,9 +1,9 @@
 #include "apps/check/control_run.h"
 
 #include "apps/check/installation.h"
+#include "control/module_state.h"
 #include "host/text.h"
 #include "platform/posix/posix_environment.h"
-#include "services/module_state.h"
 
 #include <cctype>
 #include <fstream>
@@ -84,9 +84,9 @@ ControlRun runControl(const Installation& installation, std::shared_ptr<ProcessV
         run.members = control.members();
         control.UserControl_Terminate();
     }
-    run.resolution = state.resolution;
-    run.iniFileName = state.ini.IniFileName;
-    run.iniLineCount = state.ini.IniLineCount;
+    run.resolution = state.global.resolution;
+    run.iniFileName = state.ini.lines.IniFileName;
+    run.iniLineCount = state.ini.lines.IniLineCount;
     run.footer = footer.buttons();
     run.footerHeightTwips = footer.extents().height();
     run.footerWidthTwips = footer.extents().width();

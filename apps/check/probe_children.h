@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/design.h"
 #include "host/footer.h"
 #include "host/heading.h"
 #include "platform/browser.h"
@@ -19,7 +20,7 @@ class CallJournal;
 // The container's extents of a child, twips, with its design-time values.
 class ProbeExtents {
 public:
-    ProbeExtents(float left, float top, float width, float height) : values_{left, top, width, height} {}
+    explicit ProbeExtents(const design::Extent& e) : values_{e.Left, e.Top, e.Width, e.Height} {}
     // nullptr for a name that is not an extent.
     float* find(std::wstring_view name) noexcept;
     float height() const noexcept { return values_[3]; }
@@ -38,7 +39,7 @@ public:
     void putProperty(std::wstring_view name, const Variant& value) override;
 
 private:
-    ProbeExtents extents_{0, 0, 19200, 1560};
+    ProbeExtents extents_{design::Header};
 };
 
 class ProbeHeading final : public Heading {
@@ -53,7 +54,7 @@ public:
     const std::wstring& fontClass() const noexcept { return fontClass_; }
 
 private:
-    ProbeExtents extents_{0, 1560, 19200, 680};
+    ProbeExtents extents_{design::Heading};
     double fontSize_ = 26.25;
     std::int16_t alignment_ = 0;
     std::wstring fontClass_;
@@ -80,7 +81,7 @@ public:
 private:
     CallJournal& journal_;
     std::function<std::wstring(const std::wstring&)> namePage_;
-    ProbeExtents extents_{135, 5010, 5400, 3735};
+    ProbeExtents extents_{design::Browser};
     std::wstring location_;
 };
 
@@ -112,7 +113,7 @@ private:
     ButtonSeen& button(std::uint8_t number);
 
     CallJournal& journal_;
-    ProbeExtents extents_{0, 13740, 19200, 1620};
+    ProbeExtents extents_{design::Footer};
     std::array<ButtonSeen, ButtonCount> buttons_{};
 };
 

@@ -1,8 +1,8 @@
 #include "apps/check/probe_components.h"
 
 #include "host/failure.h"
-#include "host/standin/project_path_service.h"
 #include "host/text.h"
+#include "standin/project_path_service.h"
 
 namespace quorant::check {
 

@@ -2,12 +2,13 @@
 
 #include "apps/check/call_journal.h"
 #include "host/component_factory.h"
-#include "host/standin/process_variable_store.h"
+#include "host/design.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/module_info.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/screen_metrics.h"
+#include "standin/process_variable_store.h"
 
 #include <memory>
 #include <string>
@@ -83,8 +84,8 @@ private:
 // A screen of 96 dots per inch.
 class ProbeScreen final : public ScreenMetrics {
 public:
-    float twipsPerPixelX() const override { return 15; }
-    float twipsPerPixelY() const override { return 15; }
+    float twipsPerPixelX() const override { return design::TwipsPerPixel; }
+    float twipsPerPixelY() const override { return design::TwipsPerPixel; }
 };
 
 } // namespace quorant::check

@@ -4,6 +4,8 @@
 #include "apps/check/checker.h"
 #include "apps/check/installation.h"
 #include "apps/check/report.h"
+#include "host/process_variable_names.h"
+#include "host/text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,7 +46,7 @@ bool writeVariablesFor(const Installation& installation, int machine, const QStr
     if (document.is_discarded() || !document.is_object())
         return false;
     if (machine != 0)
-        document["Ch-1.intern_v<.i1_01>"] = machine;
+        document[toUtf8(processvar::MachineNumber)] = machine;
     std::ofstream out(file.toLocal8Bit().toStdString(), std::ios::binary);
     out << document.dump(2) << "\n";
     return static_cast<bool>(out);

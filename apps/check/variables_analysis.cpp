@@ -3,8 +3,9 @@
 #include "apps/check/call_journal.h"
 #include "apps/check/report.h"
 #include "host/failure.h"
-#include "host/standin/variables_file.h"
+#include "host/process_variable_names.h"
 #include "host/text.h"
+#include "standin/variables_file.h"
 
 #include <nlohmann/json.hpp>
 
@@ -82,15 +83,13 @@ std::string placeOf(const std::string& text, std::size_t offset)
 const std::vector<ReadVariable>& fixedReadVariables()
 {
     static const std::vector<ReadVariable> variables = {
-        {MachineNumberVariable, Conversion::Int16, "the machine number"},
-        {MachineCountVariable, Conversion::Int16, "the machine count"},
-        {ResolutionVariable, Conversion::Int16, "the screen width"},
-        {L"Ch-1.param_client<.arabisch>", Conversion::Boolean, "the Arabic layout"},
+        {processvar::MachineNumber, Conversion::Int16, "the machine number"},
+        {processvar::MachineCount, Conversion::Int16, "the machine count"},
+        {processvar::Resolution, Conversion::Int16, "the screen width"},
+        {processvar::ArabicClient, Conversion::Boolean, "the Arabic layout"},
     };
     return variables;
 }
-
-std::wstring designationVariable(int machine) { return L"parameter<.maschinenbez_" + std::to_wstring(machine) + L">"; }
 
 std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::path& file, Section& out)
 {
@@ -124,19 +123,21 @@ std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::
 
     std::vector<ReadVariable> read = fixedReadVariables();
     int count = 0;
-    if (const std::optional<Variant> value = store->value(MachineCountVariable)) {
+    if (const std::optional<Variant> value = store->value(processvar::MachineCount)) {
         try {
             count = value->toInt16();
         } catch (const Failure&) {
         }
     }
     for (int machine = 1; machine <= std::max(count, 1); ++machine)
-        read.push_back({designationVariable(machine), Conversion::String, "a machine's designation"});
-    if (const std::optional<Variant> value = store->value(MachineNumberVariable)) {
+        read.push_back({processvar::machineDesignation(static_cast<std::int16_t>(machine)), Conversion::String,
+                        "a machine's designation"});
+    if (const std::optional<Variant> value = store->value(processvar::MachineNumber)) {
         try {
             const int own = value->toInt16();
             if (own < 1 || own > count)
-                read.push_back({designationVariable(own), Conversion::String, "a machine's designation"});
+                read.push_back({processvar::machineDesignation(static_cast<std::int16_t>(own)), Conversion::String,
+                                "a machine's designation"});
         } catch (const Failure&) {
         }
     }
@@ -145,8 +146,12 @@ std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::
     for (const auto& [utf8Name, ignored] : document.items()) {
         const std::wstring name = fromUtf8(utf8Name);
         const bool known = std::any_of(read.begin(), read.end(), [&](const ReadVariable& v) { return v.name == name; });
-        const bool isDesignation = name.starts_with(L"parameter<.maschinenbez_") && name.ends_with(L">");
-        if (known || isDesignation || name == L"Ch-1.intern<.ocxname>")
+        // The designation of a machine the count does not reach is read by
+        // no control, but is no misspelling either.
+        const std::wstring anyDesignation = processvar::machineDesignation(0);
+        const bool isDesignation =
+            name.starts_with(anyDesignation.substr(0, anyDesignation.size() - 2)) && name.ends_with(L">");
+        if (known || isDesignation || name == processvar::OcxName)
             continue;
         const auto closest =
             std::min_element(read.begin(), read.end(), [&](const ReadVariable& a, const ReadVariable& b) {

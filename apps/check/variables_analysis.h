@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/standin/process_variable_store.h"
+#include "standin/process_variable_store.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,10 +20,6 @@ struct ReadVariable {
 };
 // The fixed ones, without the designations of the machines.
 const std::vector<ReadVariable>& fixedReadVariables();
-std::wstring designationVariable(int machine);
-inline const std::wstring MachineNumberVariable = L"Ch-1.intern_v<.i1_01>";
-inline const std::wstring MachineCountVariable = L"parameter<.maschinenanzahl>";
-inline const std::wstring ResolutionVariable = L"parameter<.aufloesung>";
 
 // Reads the variables file as the viewer does and looks at it: a syntax
 // error with its line and column, a value form the stand-in refuses, names

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/standin/process_variable_store.h"
+#include "standin/process_variable_store.h"
 
 #include <QChar>
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "apps/check/check_options.h"
 #include "apps/check/checker.h"
 #include "apps/check/installation.h"
-#include "tests/qt/scratch_folder.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -14,8 +14,8 @@ namespace quorant::check {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readWhole;
-using testing::ScratchFolder;
+using harness::readWhole;
+using harness::ScratchFolder;
 
 // A copy of the demo installation in a scratch folder, to be broken.
 class DemoCopy {

@@ -1,4 +1,4 @@
-#include "tests/qt/scratch_folder.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <QProcess>
 
@@ -26,7 +26,7 @@ CheckRun runCheck(const QStringList& arguments)
 
 TEST(CheckCommand, WritesJsonWithTheExitCode)
 {
-    const testing::ScratchFolder scratch;
+    const harness::ScratchFolder scratch;
     const fs::path variables = scratch.write(
         "variables.json", "{\"parameter<.aufloesung>\": 1024, \"Ch-1.intern_v<.i1_01>\": 1,\n"
                           " \"parameter<.maschinenanzahl>\": 2, \"parameter<.maschinenbez_1>\": \"PX-400\",\n"
@@ -49,14 +49,14 @@ TEST(CheckCommand, WritesJsonWithTheExitCode)
 
 TEST(CheckCommand, RendersEveryResolutionWithAContactSheet)
 {
-    const testing::ScratchFolder scratch;
+    const harness::ScratchFolder scratch;
     const fs::path screens = scratch.path() / "screens";
     const CheckRun run = runCheck({QStringLiteral("--machine"), QStringLiteral("2"), QStringLiteral("--render"),
                                    QString::fromStdString(screens.string())});
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     for (const char* width : {"1280", "1024", "800"})
         EXPECT_TRUE(fs::is_regular_file(screens / (std::string("machine2-") + width + ".png"))) << width;
-    const std::string index = testing::readWhole(screens / "index.html");
+    const std::string index = harness::readWhole(screens / "index.html");
     EXPECT_NE(index.find("<img src=\"machine2-800.png\""), std::string::npos) << index;
 }
 

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 using LayoutTest = ViewFixture;
@@ -45,4 +45,4 @@ TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

@@ -1,0 +1,52 @@
+#include "standin/process_variable_store.h"
+
+#include "host/failure.h"
+
+namespace quorant {
+
+void ProcessVariableStore::set(const std::wstring& name, Variant value)
+{
+    entries_[name] = Entry{std::move(value), {}};
+}
+
+void ProcessVariableStore::setFailing(const std::wstring& name, std::int32_t errorNumber)
+{
+    entries_[name] = Entry{Variant(), errorNumber};
+}
+
+std::optional<Variant> ProcessVariableStore::value(const std::wstring& name) const
+{
+    const auto it = entries_.find(name);
+    if (it == entries_.end() || it->second.failure)
+        return std::nullopt;
+    return it->second.value;
+}
+
+Variant ProcessVariableStore::read(const std::wstring& name) const
+{
+    const auto it = entries_.find(name);
+    if (it == entries_.end())
+        fail(errors::UnspecifiedAutomationFailure, L"there is no process variable \"" + name + L"\"");
+    if (it->second.failure)
+        fail(*it->second.failure, L"the process variable \"" + name + L"\" fails when read");
+    return it->second.value;
+}
+
+void ProcessVariableStore::write(const std::wstring& name, const Variant& value)
+{
+    const auto it = entries_.find(name);
+    if (it != entries_.end() && it->second.failure)
+        fail(*it->second.failure, L"the process variable \"" + name + L"\" fails when written");
+    entries_[name] = Entry{value, {}};
+}
+
+void ProcessVariableStore::fail(std::int32_t errorNumber, const std::wstring& what)
+{
+    // The failure names the variable, so that the error log says which.
+    const Failure standard = errorNumber < 0 ? Failure::automation(errorNumber) : Failure::runtime(errorNumber);
+    const std::wstring text =
+        standard.description().empty() ? L"Error " + std::to_wstring(errorNumber) : standard.description();
+    throw Failure(errorNumber, text + L": " + what, ProcessVariablesSource);
+}
+
+} // namespace quorant
