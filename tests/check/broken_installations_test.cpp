@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace quorant::check {
@@ -245,6 +246,14 @@ TEST_P(DemoInstallation, ChecksCleanForBothMachines)
     EXPECT_EQ(result.machines[1].designation, "RT-250");
     EXPECT_EQ(result.report.exitCode(), 0) << result.report.text();
     EXPECT_EQ(result.report.count(Severity::Note), 0) << result.report.text();
+    // The heading shows the start page's title once it has loaded.
+    const auto startPage = std::find_if(result.report.sections.begin(), result.report.sections.end(),
+                                        [](const Section& s) { return s.title == "Machine 2 \"RT-250\": start page"; });
+    ASSERT_NE(startPage, result.report.sections.end());
+    const auto heading = std::find_if(startPage->facts.begin(), startPage->facts.end(),
+                                      [](const auto& fact) { return fact.first == "heading after load"; });
+    ASSERT_NE(heading, startPage->facts.end());
+    EXPECT_EQ(heading->second, "\"RT-250 Rotary Indexing Table \u2013 Spare parts catalogue\"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, DemoInstallation, ::testing::Values(1280, 1024, 800));
