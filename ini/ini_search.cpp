@@ -97,10 +97,14 @@ std::optional<std::wstring> findIniValue(IniState& ini, std::wstring_view Sectio
     const bool byKey = !holdsEquals(index, Entry);
     const std::uint64_t* const keys = byKey ? index.sectionKeys(ini.IniText, ini.IniLineEnds, *header) : nullptr;
     const std::uint64_t key = index.entryKey(Entry);
-    for (std::size_t number = first; number < end; ++number) {
-        if (keys && keys[number - first] != key)
-            continue;
-        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, number);
+    const std::size_t lines = end - first;
+    for (std::size_t at = 0; at < lines; ++at) {
+        if (keys) {
+            at = static_cast<std::size_t>(std::find(keys + at, keys + lines, key) - keys);
+            if (at == lines)
+                break;
+        }
+        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, first + at);
         LineMatcher matcher(index, text + line.begin, text + line.end);
         if (matcher.match(Entry) && matcher.match(L"="))
             return decodeCodePage(matcher.rest());
