@@ -1,4 +1,4 @@
-#include "platform/qt/component_module.h"
+#include "component/component_module.h"
 
 #include "host/standin/standin_components.h"
 #include "platform/posix/posix_environment.h"
@@ -11,14 +11,15 @@
 #include <QtGlobal>
 
 #include <iostream>
+#include <vector>
 
 namespace quorant {
 
 namespace {
 
-// The one holder of the component's module state in this process. It owns
+// The loaded modules of this process, one for each panel. They own
 // nothing: the widgets do.
-std::weak_ptr<ComponentModule> loadedModule;
+std::vector<std::weak_ptr<ComponentModule>> loadedModules;
 
 posix::DriveMap driveMapOf(const QMap<QChar, QString>& drives)
 {
@@ -33,46 +34,58 @@ posix::DriveMap driveMapOf(const QMap<QChar, QString>& drives)
     return map;
 }
 
-StandInSettings standInSettingsOf(const QuorantServices& services)
+StandInSettings standInSettingsOf(const QuorantSettings& settings)
 {
-    return StandInSettings{services.processVariables, services.errorLogFile.toLocal8Bit().toStdString(),
-                           services.projectDirectory.toStdWString()};
+    return StandInSettings{settings.processVariables, settings.errorLogFile.toLocal8Bit().toStdString(),
+                           settings.projectDirectory.toStdWString()};
 }
 
 } // namespace
 
 struct ComponentModule::Parts {
-    explicit Parts(const QuorantServices& services)
-        : fileSystem(driveMapOf(services.drives)), components(standInSettingsOf(services), std::cerr),
+    explicit Parts(const QuorantSettings& given)
+        : settings(given), fileSystem(driveMapOf(given.drives)), components(standInSettingsOf(given), std::cerr),
           state(ModuleServices{components, environment, fileSystem, messageBox, screen, moduleInfo, std::cerr})
     {
     }
 
+    QuorantSettings settings;
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
     posix::PosixModuleInfo moduleInfo;
-    QtMessageBox messageBox;
-    QtScreenMetrics screen;
+    qt::QtMessageBox messageBox;
+    qt::QtScreenMetrics screen;
     StandInComponents components;
     ModuleState state;
 };
 
-std::shared_ptr<ComponentModule> ComponentModule::acquire(const QuorantServices& services)
+std::shared_ptr<ComponentModule> ComponentModule::acquire(const QuorantSettings& settings)
 {
-    if (std::shared_ptr<ComponentModule> loaded = loadedModule.lock())
-        return loaded;
-    std::shared_ptr<ComponentModule> created(new ComponentModule(withDefaults(services)));
-    loadedModule = created;
+    std::erase_if(loadedModules, [](const std::weak_ptr<ComponentModule>& module) { return module.expired(); });
+    for (const std::weak_ptr<ComponentModule>& module : loadedModules) {
+        std::shared_ptr<ComponentModule> loaded = module.lock();
+        if (loaded && loaded->serves(settings))
+            return loaded;
+    }
+    std::shared_ptr<ComponentModule> created(new ComponentModule(settings));
+    loadedModules.push_back(created);
     return created;
 }
 
-ComponentModule::ComponentModule(const QuorantServices& services) : parts_(std::make_unique<Parts>(services)) {}
+ComponentModule::ComponentModule(const QuorantSettings& settings) : parts_(std::make_unique<Parts>(settings)) {}
+
+bool ComponentModule::serves(const QuorantSettings& settings) const
+{
+    const QuorantSettings& own = parts_->settings;
+    return own.processVariables == settings.processVariables && own.errorLogFile == settings.errorLogFile &&
+           own.projectDirectory == settings.projectDirectory && own.drives == settings.drives;
+}
 
 ComponentModule::~ComponentModule() = default;
 
 ModuleState& ComponentModule::state() noexcept { return parts_->state; }
 
-const posix::PosixFileSystem& ComponentModule::fileSystem() const noexcept { return parts_->fileSystem; }
+const HostPaths& ComponentModule::hostPaths() const noexcept { return parts_->fileSystem; }
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 

@@ -1,38 +1,44 @@
 #pragma once
 
-#include "platform/qt/quorant_services.h"
+#include <quorant/quorant_settings.h>
 
 #include <memory>
 
 namespace quorant {
 
+class HostPaths;
 class ModuleState;
 class ScreenMetrics;
-namespace posix {
-class PosixFileSystem;
-}
 
 // The loaded component: its module state and the platform services behind
-// it, one for all QuorantWidgets of the process. The first widget creates
+// it, shared by all QuorantWidgets of one panel. The first widget creates
 // it and each widget holds it; when the last widget is gone it goes too,
 // as the original component is unloaded once no control of it is left.
-// A widget created after that starts with a new one.
+//
+// The panel is known by the settings that are the module's: the process
+// variables, the error log, the project folder and the drive map. A
+// widget with other values for these (the next machine, while the widget
+// it replaces still waits for its deleteLater) gets a module of its own
+// rather than silently the old one's.
 class ComponentModule {
 public:
-    // The module that is loaded, or a new one with these services.
-    static std::shared_ptr<ComponentModule> acquire(const QuorantServices& services);
+    // The loaded module of the panel that these settings (with their
+    // defaults in place) name, or a new one.
+    static std::shared_ptr<ComponentModule> acquire(const QuorantSettings& settings);
 
     ~ComponentModule();
     ComponentModule(const ComponentModule&) = delete;
     ComponentModule& operator=(const ComponentModule&) = delete;
 
     ModuleState& state() noexcept;
-    const posix::PosixFileSystem& fileSystem() const noexcept;
+    const HostPaths& hostPaths() const noexcept;
     const ScreenMetrics& screen() const noexcept;
 
 private:
     struct Parts;
-    explicit ComponentModule(const QuorantServices& services);
+    explicit ComponentModule(const QuorantSettings& settings);
+
+    bool serves(const QuorantSettings& settings) const;
 
     std::unique_ptr<Parts> parts_;
 };

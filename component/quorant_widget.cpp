@@ -1,16 +1,9 @@
-#include "platform/qt/quorant_widget.h"
+#include "component/quorant_widget_p.h"
 
-#include "control/quorant.h"
-#include "platform/qt/browser_adapter.h"
-#include "platform/qt/component_module.h"
-#include "platform/qt/control_surface.h"
-#include "platform/qt/footer_adapter.h"
+#include "component/settings_defaults.h"
 #include "platform/qt/footer_widget.h"
-#include "platform/qt/header_adapter.h"
 #include "platform/qt/header_widget.h"
-#include "platform/qt/heading_adapter.h"
 #include "platform/qt/heading_widget.h"
-#include "platform/qt/qt_timer.h"
 #include "platform/qt/web_engine_browser.h"
 
 #include <QDir>
@@ -43,93 +36,121 @@ QString headingKeyText(const TextTable& texts)
 
 } // namespace
 
-// The children are the widget's Qt children; the adapters, the timer and
-// the control go first when it ends, and the module last.
-struct QuorantWidget::Parts {
-    Parts(QuorantWidget& surface, const QuorantServices& given)
-        : module(ComponentModule::acquire(given)), services(withDefaults(given)), texts(readTexts(services.textsFile)),
-          header(new HeaderWidget(QDir(services.picturesDirectory).filePath(QStringLiteral("Header/logo.png")),
-                                  services.makerName, &surface)),
-          heading(new HeadingWidget(headingKeyText(*texts), &surface)), browser(new WebEngineBrowser(&surface)),
-          footer(new FooterWidget(services.picturesDirectory, texts, &surface)), container(surface, module->screen()),
-          headerSite(*header, module->screen()), headingSite(*heading, module->screen()),
-          browserSite(*browser, module->screen(), module->fileSystem()), footerSite(*footer, module->screen()),
-          control(module->state(),
-                  ControlSite{container, headerSite, headingSite, browserSite, footerSite, browserTimer})
-    {
+StartedControl::StartedControl(QuorantWidget& surface, const QuorantSettings& settings)
+    : module(ComponentModule::acquire(settings)), texts(readTexts(settings.textsFile)),
+      header(new qt::HeaderWidget(QDir(settings.picturesDirectory).filePath(QStringLiteral("Header/logo.png")),
+                                  settings.makerName, &surface)),
+      heading(new qt::HeadingWidget(headingKeyText(*texts), &surface)), browser(new qt::WebEngineBrowser(&surface)),
+      footer(new qt::FooterWidget(settings.picturesDirectory, texts, &surface)), container(surface, module->screen()),
+      headerSite(*header, module->screen()), headingSite(*heading, module->screen()),
+      browserSite(*browser, module->screen(), module->hostPaths()), footerSite(*footer, module->screen()),
+      control(module->state(), ControlSite{container, headerSite, headingSite, browserSite, footerSite, browserTimer})
+{
+    header->setObjectName(QStringLiteral("Header"));
+    heading->setObjectName(QStringLiteral("Ueberschrift"));
+    browser->setObjectName(QStringLiteral("WebBrowser"));
+    footer->setObjectName(QStringLiteral("Fusszeile"));
+}
+
+StartedControl::~StartedControl()
+{
+    control.UserControl_Terminate();
+    // No event may reach the control once it has ended.
+    browserTimer.qtTimer().disconnect();
+    browser->disconnect();
+    footer->disconnect();
+    delete browser;
+    delete footer;
+    delete heading;
+    delete header;
+}
+
+void QuorantWidgetPrivate::start()
+{
+    started.emplace(q, withDefaults(settings));
+    StartedControl& parts = *started;
+    Quorant& control = parts.control;
+    QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
+    QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q,
+                     [&control] { control.WebBrowser_DownloadComplete(); });
+    QObject::connect(parts.browser, &QWebEngineView::loadFinished, &q, [this](bool ok) {
+        // The browser's own pages (no start page, a drive the panel lacks)
+        // come as data and show that the catalogue page could not be.
+        emit q.pageLoaded(ok && q.url().scheme() != QLatin1String("data"));
+    });
+    QObject::connect(parts.browser, &QWebEngineView::urlChanged, &q, &QuorantWidget::urlChanged);
+    QObject::connect(parts.heading, &qt::HeadingWidget::textChanged, &q, &QuorantWidget::headingChanged);
+    QObject::connect(parts.footer, &qt::FooterWidget::buttonPressed, &q, [this, &control](int button) {
+        control.Fusszeile_ButtonPressed(static_cast<std::int16_t>(button));
+        emit q.footerButtonPressed(button);
+    });
+    // Children made after the widget is shown stay hidden unless shown.
+    if (q.isVisible()) {
+        for (QWidget* child : {static_cast<QWidget*>(parts.header), static_cast<QWidget*>(parts.heading),
+                               static_cast<QWidget*>(parts.browser), static_cast<QWidget*>(parts.footer)})
+            child->show();
     }
+    control.UserControl_Initialize();
+}
 
-    std::shared_ptr<ComponentModule> module;
-    QuorantServices services;
-    std::shared_ptr<const TextTable> texts;
-    HeaderWidget* header;
-    HeadingWidget* heading;
-    WebEngineBrowser* browser;
-    FooterWidget* footer;
-    ControlSurface container;
-    HeaderAdapter headerSite;
-    HeadingAdapter headingSite;
-    BrowserAdapter browserSite;
-    FooterAdapter footerSite;
-    QtTimer browserTimer;
-    Quorant control;
-};
-
-QuorantWidget::QuorantWidget(const QuorantServices& services, QWidget* parent) : QWidget(parent)
+QuorantWidget::QuorantWidget(QWidget* parent) : QWidget(parent), d_(std::make_unique<QuorantWidgetPrivate>(*this))
 {
     setAutoFillBackground(true);
     QPalette surface = palette();
     surface.setColor(QPalette::Window, BackColour);
     setPalette(surface);
-
-    parts_ = std::make_unique<Parts>(*this, services);
-    Quorant& control = parts_->control;
-    connect(&parts_->browserTimer.qtTimer(), &QTimer::timeout, this, [&control] { control.BrowserTimer_Timer(); });
-    connect(parts_->browser, &WebEngineBrowser::downloadComplete, this,
-            [&control] { control.WebBrowser_DownloadComplete(); });
-    connect(parts_->footer, &FooterWidget::buttonPressed, this, [this, &control](int button) {
-        control.Fusszeile_ButtonPressed(static_cast<std::int16_t>(button));
-        emit footerButtonPressed(button);
-    });
-    control.UserControl_Initialize();
 }
 
-QuorantWidget::~QuorantWidget()
+QuorantWidget::QuorantWidget(const QuorantSettings& settings, QWidget* parent) : QuorantWidget(parent)
 {
-    parts_->control.UserControl_Terminate();
-    // No event may reach the control once it has ended.
-    parts_->browserTimer.qtTimer().disconnect(this);
-    parts_->browser->disconnect(this);
-    parts_->footer->disconnect(this);
-    delete parts_->browser;
-    delete parts_->footer;
-    delete parts_->heading;
-    delete parts_->header;
+    d_->settings = settings;
+    d_->start();
 }
 
-HeaderWidget* QuorantWidget::header() const { return parts_->header; }
+QuorantWidget::~QuorantWidget() = default;
 
-HeadingWidget* QuorantWidget::heading() const { return parts_->heading; }
+bool QuorantWidget::setSettings(const QuorantSettings& settings)
+{
+    if (d_->started) {
+        qWarning("Quorant: the control has started; settings count only before that");
+        return false;
+    }
+    d_->settings = settings;
+    return true;
+}
 
-WebEngineBrowser* QuorantWidget::browser() const { return parts_->browser; }
+QuorantSettings QuorantWidget::settings() const { return d_->settings; }
 
-FooterWidget* QuorantWidget::footer() const { return parts_->footer; }
+bool QuorantWidget::isStarted() const { return d_->started.has_value(); }
 
-bool QuorantWidget::isBrowserTimerActive() const { return parts_->browserTimer.isEnabled(); }
+QString QuorantWidget::headingText() const { return d_->started ? d_->heading()->text() : QString(); }
 
-const Quorant& QuorantWidget::control() const { return parts_->control; }
+QUrl QuorantWidget::url() const { return d_->started ? d_->browser()->url() : QUrl(); }
+
+void QuorantWidget::navigate(const QUrl& url)
+{
+    if (!d_->started) {
+        qWarning("Quorant: navigate before the control has started; %s is not opened", qPrintable(url.toString()));
+        return;
+    }
+    d_->browser()->load(url);
+}
 
 void QuorantWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        parts_->control.UserControl_Show();
+    if (event->spontaneous())
+        return;
+    if (!d_->started)
+        d_->start();
+    d_->started->control.UserControl_Show();
 }
 
 void QuorantWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    parts_->control.UserControl_Resize();
+    if (d_->started)
+        d_->started->control.UserControl_Resize();
 }
 
 } // namespace quorant

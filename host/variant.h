@@ -1,5 +1,7 @@
 #pragma once
 
+#include <quorant/quorant_export.h>
+
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -9,7 +11,7 @@ namespace quorant {
 // An automation value as the component exchanges it with outside objects.
 // Conversions follow the automation platform's rules and throw a Failure
 // (host/failure.h) where the platform's conversion fails.
-class Variant {
+class QUORANT_EXPORT Variant {
 public:
     enum class Type { Empty, Null, I2, I4, R4, R8, Bool, String, UI1 };
 

@@ -2,6 +2,8 @@
 
 #include "host/variant.h"
 
+#include <quorant/quorant_export.h>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -12,7 +14,7 @@ namespace quorant {
 // The panel's process variables when no visualisation system is there: an
 // in-process table that the embedding application fills and reads. Names
 // are compared exactly.
-class ProcessVariableStore {
+class QUORANT_EXPORT ProcessVariableStore {
 public:
     // The variable exists and holds the value.
     void set(const std::wstring& name, Variant value);

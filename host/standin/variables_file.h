@@ -2,6 +2,8 @@
 
 #include "host/standin/process_variable_store.h"
 
+#include <quorant/quorant_export.h>
+
 #include <filesystem>
 
 namespace quorant {
@@ -13,6 +15,6 @@ namespace quorant {
 //   bool, string, empty, null; {"error": N} every access fails with N.
 // Throws std::runtime_error naming the file and the JSON path of the fault,
 // for example: machine1.json: $["parameter<.aufloesung>"].type: unknown type "int".
-ProcessVariableStore readVariablesFile(const std::filesystem::path& file);
+QUORANT_EXPORT ProcessVariableStore readVariablesFile(const std::filesystem::path& file);
 
 } // namespace quorant

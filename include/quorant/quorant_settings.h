@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/standin/process_variable_store.h"
+#include <quorant/process_variable_store.h>
 
 #include <QChar>
 #include <QMap>
@@ -10,14 +10,15 @@
 
 namespace quorant {
 
-// The host services a QuorantWidget works with. Every field may stay
-// empty; the default then holds.
+// What a QuorantWidget works with. Every field may stay empty; the default
+// then holds.
 //
 // The process variables, the error log, the project folder and the drive
-// map belong to the loaded component, which all widgets share: the first
-// widget's services set them, and they hold until the last widget is gone.
-// The texts, the pictures and the maker's name are each widget's own.
-struct QuorantServices {
+// map are the panel's: widgets given the same four share one loaded
+// module (its error reports, its INI reader), as the controls of one
+// panel do. The texts, the pictures and the maker's name are each
+// widget's own.
+struct QuorantSettings {
     // The panel's process variables. Default: a new, empty store, in which
     // every read fails (the control then reports and keeps its defaults).
     std::shared_ptr<ProcessVariableStore> processVariables;
@@ -40,11 +41,5 @@ struct QuorantServices {
     // Default: none.
     QString makerName;
 };
-
-// The error log file used when none is given.
-QString defaultErrorLogFile();
-
-// The services with every empty field replaced by its default.
-QuorantServices withDefaults(QuorantServices services);
 
 } // namespace quorant

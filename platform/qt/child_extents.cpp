@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -55,4 +55,4 @@ void ChildExtents::place()
                         twipsToSize(twips_.height, y));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

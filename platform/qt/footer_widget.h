@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-namespace quorant {
+namespace quorant::qt {
 
 class FooterButtonWidget;
 
@@ -48,4 +48,4 @@ private:
     std::array<FooterButtonWidget*, ButtonCount> buttons_{};
 };
 
-} // namespace quorant
+} // namespace quorant::qt

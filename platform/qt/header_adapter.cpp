@@ -1,6 +1,6 @@
 #include "platform/qt/header_adapter.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -12,4 +12,4 @@ HeaderAdapter::HeaderAdapter(QWidget& widget, const ScreenMetrics& screen) : ext
 {
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -29,4 +29,4 @@ float QtScreenMetrics::twipsPerPixelY() const
     return screen ? twipsPerPixel(screen->logicalDotsPerInchY()) : DesignTwipsPerPixel;
 }
 
-} // namespace quorant
+} // namespace quorant::qt

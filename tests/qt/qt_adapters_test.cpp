@@ -17,7 +17,7 @@
 
 #include <functional>
 
-namespace quorant {
+namespace quorant::qt {
 namespace {
 
 // A screen of 120 dots per inch.
@@ -158,4 +158,4 @@ TEST(PictureFileTest, NamesStayInsideThePicturesFolder)
 }
 
 } // namespace
-} // namespace quorant
+} // namespace quorant::qt

@@ -1,0 +1,4 @@
+#pragma once
+
+// The value of a process variable.
+#include "host/variant.h"
