@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The component as an integrator gets it: installed into a scratch prefix,
+# found there by a program built outside the source tree, which shows the
+# installed demo offscreen; the installed library exports its interface
+# only.
+#   install_test.sh BUILD_DIR CONSUMER_SOURCE
+set -euo pipefail
+build=$1
+consumer_source=$2
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorant-install.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# The program's sources alone, away from the tree; only the prefix is known.
+cp -r "$consumer_source" "$scratch/consumer"
+cmake -S "$scratch/consumer" -B "$scratch/consumer-build" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_BUILD_TYPE=Release >"$scratch/configure.log" 2>&1 || { cat "$scratch/configure.log"; exit 1; }
+cmake --build "$scratch/consumer-build" -j2 >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; exit 1; }
+if grep -rq -- "$(cd "$build/.." && pwd)" "$scratch/consumer-build/CMakeCache.txt" \
+  "$scratch/consumer-build/CMakeFiles/panel-screen.dir/flags.make"; then
+  echo "FAIL: the consumer's build names the source tree"; exit 1
+fi
+
+demo=$(find "$prefix" -path '*/share/quorant/demo' -type d)
+[ -n "$demo" ] || { echo "FAIL: no share/quorant/demo installed"; exit 1; }
+output=$(XDG_STATE_HOME="$scratch" QT_QPA_PLATFORM=offscreen \
+  "$scratch/consumer-build/panel-screen" "$demo" 2>"$scratch/run.err") || {
+  echo "$output"; cat "$scratch/run.err"; echo "FAIL: panel-screen ended with $?"; exit 1; }
+echo "$output"
+grep -q '^heading: PX-400 Hydraulic Press' <<<"$output" || { echo "FAIL: no start page heading"; exit 1; }
+grep -q '^size: 800x600$' <<<"$output" || { echo "FAIL: not laid out for 800 x 600"; exit 1; }
+
+# The installed programs find their library relative to themselves.
+library=$(find "$prefix" -name Quorant.so)
+viewer=$prefix/bin/quorant-viewer
+runpath=$(readelf -d "$viewer" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+case "$runpath" in
+  '$ORIGIN/'*) ;;
+  *) echo "FAIL: quorant-viewer's RUNPATH is '$runpath'"; exit 1 ;;
+esac
+if readelf -d "$library" | grep -q 'R.*PATH'; then
+  echo "FAIL: Quorant.so has a search path of its own"; exit 1
+fi
+QT_QPA_PLATFORM=offscreen "$viewer" --help >/dev/null
+echo "installed: $(cd "$prefix" && find . -type f | wc -l) files; consumer ran; RUNPATH $runpath"
