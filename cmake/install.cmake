@@ -14,6 +14,10 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/QuorantConfigVersion.cmak
 install(FILES ${PROJECT_BINARY_DIR}/QuorantConfig.cmake ${PROJECT_BINARY_DIR}/QuorantConfigVersion.cmake
   DESTINATION ${quorant_cmake_dir} COMPONENT development)
 
-install(DIRECTORY demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorant/demo COMPONENT viewer)
+# The demo as a panel has it; the scripts that made its pictures and pages
+# stay in the source tree.
+install(DIRECTORY demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorant/demo COMPONENT viewer
+  PATTERN .gitattributes EXCLUDE
+  PATTERN tools EXCLUDE)
 install(FILES README.md docs/integration.md docs/components.md docs/control.md docs/ini-format.md
-  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT development)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libquorant-dev COMPONENT development)

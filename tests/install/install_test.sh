@@ -44,5 +44,5 @@ esac
 if readelf -d "$library" | grep -q 'R.*PATH'; then
   echo "FAIL: Quorant.so has a search path of its own"; exit 1
 fi
-QT_QPA_PLATFORM=offscreen "$viewer" --help >/dev/null
+QT_QPA_PLATFORM=offscreen "$viewer" --version >/dev/null 2>&1 || { echo "FAIL: the viewer does not start"; exit 1; }
 echo "installed: $(cd "$prefix" && find . -type f | wc -l) files; consumer ran; RUNPATH $runpath"

@@ -39,10 +39,11 @@ done
 grep -q 'libquorant (= ' <<<"$(dpkg-deb -f "$(deb quorant-viewer)" Depends)" || fail "viewer without libquorant"
 
 # The extracted tree works as installed: the viewer finds its library.
-QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/quorant-viewer" --help >/dev/null
+QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/quorant-viewer" --version >/dev/null 2>&1 ||
+  fail "the extracted viewer does not start"
 
 if command -v lintian >/dev/null; then
-  lintian --no-tag-display-limit "$scratch"/*.deb >"$scratch/lintian.txt" 2>&1 || true
+  lintian --tag-display-limit 0 "$scratch"/*.deb >"$scratch/lintian.txt" 2>&1 || true
   cat "$scratch/lintian.txt"
   if grep -q '^E:' "$scratch/lintian.txt"; then fail "lintian reports errors"; fi
   echo "lintian: $(grep -c '^E:' "$scratch/lintian.txt") errors, $(grep -c '^W:' "$scratch/lintian.txt") warnings"
