@@ -1,6 +1,6 @@
 #include "designer/quorant_designer_plugin.h"
 
-#include "designer/catalogue_preview.h"
+#include "designer/preview_widget.h"
 
 #include <QIcon>
 
@@ -26,11 +26,11 @@ QString QuorantDesignerPlugin::whatsThis() const
 
 QString QuorantDesignerPlugin::includeFile() const { return QStringLiteral("quorant/quorant_widget.h"); }
 
-QIcon QuorantDesignerPlugin::icon() const { return CataloguePreview::icon(); }
+QIcon QuorantDesignerPlugin::icon() const { return QuorantWidget::icon(); }
 
 bool QuorantDesignerPlugin::isContainer() const { return false; }
 
-QWidget* QuorantDesignerPlugin::createWidget(QWidget* parent) { return new CataloguePreview(parent); }
+QWidget* QuorantDesignerPlugin::createWidget(QWidget* parent) { return new QuorantWidget(parent); }
 
 QString QuorantDesignerPlugin::domXml() const
 {

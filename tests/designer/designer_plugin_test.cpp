@@ -32,6 +32,8 @@ TEST(DesignerPluginTest, OffersTheWidgetInTheQuorantGroupAndCreatesAPreview)
     QWidget* preview = plugin->createWidget(&form);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->parent(), &form);
+    // Designer takes a widget of another class name for a fault.
+    EXPECT_STREQ(preview->metaObject()->className(), "quorant::QuorantWidget");
     EXPECT_EQ(preview->sizeHint(), QSize(800, 600));
     preview->resize(preview->sizeHint());
     const QImage picture = preview->grab().toImage();

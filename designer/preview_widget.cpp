@@ -1,10 +1,10 @@
-#include "designer/catalogue_preview.h"
+#include "designer/preview_widget.h"
 
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 
-namespace quorant::designer {
+namespace quorant {
 
 namespace {
 
@@ -78,14 +78,14 @@ void paintControl(QPainter& painter, const QRect& area, bool withTexts)
 
 } // namespace
 
-CataloguePreview::CataloguePreview(QWidget* parent) : QWidget(parent)
+QuorantWidget::QuorantWidget(QWidget* parent) : QWidget(parent)
 {
     setToolTip(QStringLiteral("Quorant catalogue view (preview)"));
 }
 
-QSize CataloguePreview::sizeHint() const { return PreviewSize; }
+QSize QuorantWidget::sizeHint() const { return PreviewSize; }
 
-QIcon CataloguePreview::icon()
+QIcon QuorantWidget::icon()
 {
     QPixmap picture(32, 32);
     picture.fill(Qt::transparent);
@@ -94,10 +94,10 @@ QIcon CataloguePreview::icon()
     return QIcon(picture);
 }
 
-void CataloguePreview::paintEvent(QPaintEvent*)
+void QuorantWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintControl(painter, rect(), true);
 }
 
-} // namespace quorant::designer
+} // namespace quorant
