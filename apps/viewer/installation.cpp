@@ -1,9 +1,9 @@
 #include "apps/viewer/installation.h"
 
 #include "apps/viewer/viewer_options.h"
-#include "host/standin/variables_file.h"
 
 #include <quorant/process_variable_names.h>
+#include <quorant/process_variable_store.h>
 
 #include <QCoreApplication>
 #include <QDir>

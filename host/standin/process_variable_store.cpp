@@ -1,20 +1,20 @@
-#include "host/standin/process_variable_store.h"
+#include <quorant/process_variable_store.h>
 
 #include "host/failure.h"
 
 namespace quorant {
 
-void ProcessVariableStore::set(const std::wstring& name, Variant value)
+void ProcessVariableStore::set(std::wstring_view name, Variant value)
 {
-    entries_[name] = Entry{std::move(value), {}};
+    entries_.insert_or_assign(std::wstring(name), Entry{std::move(value), {}});
 }
 
-void ProcessVariableStore::setFailing(const std::wstring& name, std::int32_t errorNumber)
+void ProcessVariableStore::setFailing(std::wstring_view name, std::int32_t errorNumber)
 {
-    entries_[name] = Entry{Variant(), errorNumber};
+    entries_.insert_or_assign(std::wstring(name), Entry{Variant(), errorNumber});
 }
 
-std::optional<Variant> ProcessVariableStore::value(const std::wstring& name) const
+std::optional<Variant> ProcessVariableStore::value(std::wstring_view name) const
 {
     const auto it = entries_.find(name);
     if (it == entries_.end() || it->second.failure)
@@ -22,7 +22,7 @@ std::optional<Variant> ProcessVariableStore::value(const std::wstring& name) con
     return it->second.value;
 }
 
-Variant ProcessVariableStore::read(const std::wstring& name) const
+Variant ProcessVariableStore::read(std::wstring_view name) const
 {
     const auto it = entries_.find(name);
     if (it == entries_.end())
@@ -32,12 +32,16 @@ Variant ProcessVariableStore::read(const std::wstring& name) const
     return it->second.value;
 }
 
-void ProcessVariableStore::write(const std::wstring& name, const Variant& value)
+void ProcessVariableStore::write(std::wstring_view name, const Variant& value)
 {
     const auto it = entries_.find(name);
-    if (it != entries_.end() && it->second.failure)
+    if (it == entries_.end()) {
+        entries_.emplace(std::wstring(name), Entry{value, {}});
+        return;
+    }
+    if (it->second.failure)
         fail(*it->second.failure);
-    entries_[name] = Entry{value, {}};
+    it->second = Entry{value, {}};
 }
 
 void ProcessVariableStore::fail(std::int32_t errorNumber)

@@ -1,4 +1,4 @@
-#include "host/standin/variables_file.h"
+#include <quorant/process_variable_store.h>
 
 #include "host/standin/json_file.h"
 #include "host/text.h"

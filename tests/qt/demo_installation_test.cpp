@@ -1,10 +1,11 @@
 #include "control/quorant.h"
-#include "host/standin/variables_file.h"
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/web_engine_browser.h"
 #include "tests/qt/view_fixture.h"
+
+#include <quorant/process_variable_store.h>
 
 namespace quorant::testing {
 

@@ -1,6 +1,7 @@
 #include "host/failure.h"
-#include "host/standin/variables_file.h"
 #include "tests/qt/scratch_folder.h"
+
+#include <quorant/process_variable_store.h>
 
 #include <gtest/gtest.h>
 

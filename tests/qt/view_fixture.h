@@ -1,8 +1,9 @@
 #pragma once
 
 #include "component/quorant_widget_p.h"
-#include "host/standin/process_variable_store.h"
 #include "tests/qt/scratch_folder.h"
+
+#include <quorant/process_variable_store.h>
 
 #include <QStringList>
 

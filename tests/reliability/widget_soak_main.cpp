@@ -14,8 +14,8 @@
 // the exit status is 1 when it grew more; 2 when a page does not load.
 
 #include "apps/barebrowser/process_memory.h"
-#include "host/standin/variables_file.h"
 
+#include <quorant/process_variable_store.h>
 #include <quorant/quorant_widget.h>
 
 #include <QApplication>
