@@ -36,8 +36,12 @@ void ScreenshotTaker::loaded(bool ok)
     // The heading shows the page's name: the start page's, or that of the
     // page the browser shows in its place (no start page, say).
     if (!ok) {
-        fail(QStringLiteral("the start page could not be shown: %1 (%2)")
-                 .arg(control_.headingText(), control_.url().toDisplayString().left(200)));
+        const QUrl page = control_.url();
+        // The browser's own pages come as data: their name says it all.
+        fail(page.scheme() == QLatin1String("data")
+                 ? QStringLiteral("the start page could not be shown: %1").arg(control_.headingText())
+                 : QStringLiteral("the start page could not be shown: %1 (%2)")
+                       .arg(control_.headingText(), page.toDisplayString()));
         return;
     }
     capturing_ = true;
