@@ -6,9 +6,8 @@
 
 namespace quorant {
 
-// Decimal text of a number as the platform writes it: up to 15 significant
-// digits for a 64-bit float, 7 for a 32-bit float, no exponent for ordinary
-// magnitudes.
+// Decimal text of a number as the platform writes it (numberText): 15
+// significant digits for a 64-bit float, 7 for a 32-bit float.
 std::wstring decimalText(double value);
 std::wstring decimalText(float value);
 

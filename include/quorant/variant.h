@@ -37,14 +37,15 @@ public:
     // The stored value of exactly that type; call only after checking type().
     template <typename T> const T& get() const { return std::get<T>(value_); }
 
+    // Text converts as the platform reads numbers: not numeric is error
+    // 13, beyond the range of a double error 6.
     // Empty gives 0; a fraction goes to the nearest integer, a half to the
-    // even neighbour; numeric text by its value; out of range: error 6;
-    // not numeric: error 13; null: error 94.
+    // even neighbour; out of range: error 6; null: error 94.
     std::int16_t toInt16() const;
-    // Empty gives false; a number is true when not 0; "True"/"False" in any
-    // case or numeric text; anything else error 13; null error 94.
+    // Empty gives false; a number is true when not 0; "True"/"False" and
+    // "#TRUE#"/"#FALSE#" in any case, or numeric text; null error 94.
     bool toBool() const;
-    // Empty gives 0; numeric text by its value; null error 94; other text 13.
+    // Empty gives 0; null error 94.
     double toDouble() const;
     // As toDouble, then error 6 outside the range of a 32-bit float.
     float toFloat() const;
