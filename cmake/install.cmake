@@ -14,6 +14,12 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/QuorantConfigVersion.cmak
 install(FILES ${PROJECT_BINARY_DIR}/QuorantConfig.cmake ${PROJECT_BINARY_DIR}/QuorantConfigVersion.cmake
   DESTINATION ${quorant_cmake_dir} COMPONENT development)
 
+# pkg-config's quorant, relocatable like the CMake package.
+file(RELATIVE_PATH QUORANT_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" QUORANT_PC_TO_PREFIX "${QUORANT_PC_TO_PREFIX}")
+configure_file(cmake/quorant.pc.in ${PROJECT_BINARY_DIR}/quorant.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/quorant.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+
 # The demo as a panel has it; the scripts that made its pictures and pages
 # stay in the source tree.
 install(DIRECTORY demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorant/demo COMPONENT viewer

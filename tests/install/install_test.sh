@@ -24,6 +24,14 @@ if grep -rq -- "$(cd "$build/.." && pwd)" "$scratch/consumer-build/CMakeCache.tx
   echo "FAIL: the consumer's build names the source tree"; exit 1
 fi
 
+# pkg-config finds it there too.
+pc_dir=$(dirname "$(find "$prefix" -name quorant.pc)")
+printf '#include <quorant/quorant_widget.h>\nint main() { return quorant::QuorantWidget::ExitButton == 11 ? 0 : 1; }\n' \
+  >"$scratch/pc.cpp"
+# shellcheck disable=SC2046
+g++ -std=c++17 -fPIC "$scratch/pc.cpp" -o "$scratch/pc" $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs quorant) ||
+  { echo "FAIL: no program from pkg-config's flags"; exit 1; }
+
 demo=$(find "$prefix" -path '*/share/quorant/demo' -type d)
 [ -n "$demo" ] || { echo "FAIL: no share/quorant/demo installed"; exit 1; }
 output=$(XDG_STATE_HOME="$scratch" QT_QPA_PLATFORM=offscreen \
