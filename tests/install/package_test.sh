@@ -39,6 +39,9 @@ for needed in libqt6webenginewidgets6 libqt6widgets6 libc6; do
 done
 grep -q 'libquorant (= ' <<<"$(dpkg-deb -f "$(deb quorant-viewer)" Depends)" || fail "viewer without libquorant"
 
+# The packaged library, stripped, exports the interface alone too.
+"$(dirname "$0")/exports_test.sh" "$scratch/root/usr/lib/$arch/Quorant.so"
+
 # The extracted tree works as installed: the viewer finds its library.
 QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/quorant-viewer" --version >/dev/null 2>&1 ||
   fail "the extracted viewer does not start"
