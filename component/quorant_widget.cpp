@@ -13,6 +13,9 @@
 
 namespace quorant {
 
+// The interface names the exit button without the core's headers.
+static_assert(QuorantWidget::ExitButton == Footer::ExitButton);
+
 namespace {
 
 const QColor BackColour(0xC0, 0xC0, 0xC0);

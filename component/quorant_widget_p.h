@@ -2,13 +2,13 @@
 
 #include "component/component_module.h"
 #include "control/quorant.h"
-#include "host/standin/text_table.h"
 #include "platform/qt/browser_adapter.h"
 #include "platform/qt/control_surface.h"
 #include "platform/qt/footer_adapter.h"
 #include "platform/qt/header_adapter.h"
 #include "platform/qt/heading_adapter.h"
 #include "platform/qt/qt_timer.h"
+#include "standin/text_table.h"
 
 #include <quorant/quorant_widget.h>
 

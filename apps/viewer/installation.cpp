@@ -45,7 +45,7 @@ QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& o
                                   : options.variablesFile;
     auto store = std::make_shared<ProcessVariableStore>(readVariablesFile(variables.toLocal8Bit().toStdString()));
     if (options.resolution)
-        store->set(std::wstring(variables::Resolution), Variant::i4(*options.resolution));
+        store->set(processvar::Resolution, Variant::i4(*options.resolution));
     settings.processVariables = std::move(store);
     return settings;
 }

@@ -1,29 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <string_view>
 
-// The panel's process variables that the control uses, by the names the
-// panel project gives them.
-namespace quorant::variables {
+// The panel's process variables that the component reads and writes, by
+// the names the panel project gives them: their one home, for the
+// control, the stand-ins, the tests, the tools and the panel application.
+namespace quorant::processvar {
 
 // Written at start-up: the component's name (the file name of Quorant.so
 // without folder and extension).
-inline constexpr std::wstring_view ComponentName = L"Ch-1.intern<.ocxname>";
-// Read at start-up: the number of the machine this view serves (1, 2, ...).
-inline constexpr std::wstring_view MachineNumber = L"Ch-1.intern_v<.i1_01>";
-// Read at start-up: how many machines the panel has.
-inline constexpr std::wstring_view MachineCount = L"parameter<.maschinenanzahl>";
-// Read at start-up: the screen's width in pixels, 1280, 1024 or 800.
-inline constexpr std::wstring_view Resolution = L"parameter<.aufloesung>";
-// Read at start-up: true when the panel runs in Arabic.
-inline constexpr std::wstring_view Arabic = L"Ch-1.param_client<.arabisch>";
+inline constexpr const wchar_t* OcxName = L"Ch-1.intern<.ocxname>";
+// The machine the panel serves, 1-based, and how many it has.
+inline constexpr const wchar_t* MachineNumber = L"Ch-1.intern_v<.i1_01>";
+inline constexpr const wchar_t* MachineCount = L"parameter<.maschinenanzahl>";
+// The screen's width in pixels: 1280, 1024 or 800.
+inline constexpr const wchar_t* Resolution = L"parameter<.aufloesung>";
+// Whether the panel runs in Arabic.
+inline constexpr const wchar_t* ArabicClient = L"Ch-1.param_client<.arabisch>";
 
-// Read at start-up: the designation of machine n, which names its
-// catalogue's folder.
-inline std::wstring machineDesignation(int machineNumber)
+// The designation of machine n.
+inline std::wstring machineDesignation(std::int16_t machineNumber)
 {
     return L"parameter<.maschinenbez_" + std::to_wstring(machineNumber) + L">";
 }
 
-} // namespace quorant::variables
+} // namespace quorant::processvar

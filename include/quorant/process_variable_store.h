@@ -50,7 +50,7 @@ private:
 //   {"empty": true}; {"type": T, "value": V} with T one of i2, i4, r4, r8,
 //   bool, string, empty, null; {"error": N} every access fails with N.
 // Throws std::runtime_error naming the file and the JSON path of the fault,
-// for example: machine1.json: $["parameter<.aufloesung>"].type: unknown type "int".
+// for example: machine1.json: $["some<.variable>"].type: unknown type "int".
 QUORANT_EXPORT ProcessVariableStore readVariablesFile(const std::filesystem::path& file);
 
 } // namespace quorant

@@ -5,6 +5,8 @@
 #include "platform/qt/web_engine_browser.h"
 #include "tests/qt/view_fixture.h"
 
+#include <quorant/process_variable_names.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,7 +17,7 @@
 #include <QTimer>
 #include <QWebEngineSettings>
 
-namespace quorant::testing {
+namespace quorant::tests {
 
 using namespace qt;
 namespace {
@@ -31,7 +33,7 @@ TEST_F(CatalogueViewTest, TheHeadingGoesFromTheProgressTextToTheStartPagesTitle)
     EXPECT_EQ(parts().heading()->text(), QStringLiteral("Test catalogue")) << "the text of @Quorant.0 until shown";
     EXPECT_EQ(parts().control().members().StartPage, L"D:\\Documentation\\TM-1\\Start.html");
     // The component's name comes from the file that holds its code.
-    EXPECT_EQ(variables->value(L"Ch-1.intern<.ocxname>"), Variant::string(L"Quorant"));
+    EXPECT_EQ(variables->value(processvar::OcxName), Variant::string(L"Quorant"));
 
     view_->show();
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page One"))) << headings_.join(QStringLiteral(" | ")).toStdString();
@@ -171,8 +173,8 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     });
     closer.start(20);
     auto variables = machine(L"TM-1");
-    variables->set(L"Ch-1.intern_v<.i1_01>", Variant::i4(2));
-    variables->set(L"parameter<.maschinenbez_2>", Variant::string(L"TM-1"));
+    variables->set(processvar::MachineNumber, Variant::i4(2));
+    variables->set(processvar::machineDesignation(2), Variant::string(L"TM-1"));
     open(settingsFor(fixtureInstallation(), variables));
 
     ASSERT_EQ(seen.size(), 1);
@@ -189,4 +191,4 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

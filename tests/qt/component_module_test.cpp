@@ -8,12 +8,10 @@
 #include <QEvent>
 #include <QPointer>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 using ComponentModuleTest = ViewFixture;
-
-const std::wstring ComponentName(variables::ComponentName);
 
 // Widgets of one panel (the same variables, error log, project and
 // drives) share one module while any of them lives; once the last one is
@@ -35,7 +33,7 @@ TEST_F(ComponentModuleTest, WidgetsOfOnePanelShareOneModuleWhileAnyLives)
 
     create(panel);
     EXPECT_NE(ComponentModule::acquire(panel), nullptr);
-    EXPECT_EQ(panel.processVariables->value(ComponentName), Variant::string(L"Quorant"));
+    EXPECT_EQ(panel.processVariables->value(processvar::OcxName), Variant::string(L"Quorant"));
 }
 
 // Switching machines the usual Qt ways: the new widget shows the new
@@ -54,7 +52,7 @@ TEST_F(ComponentModuleTest, ANewWidgetShowsTheNewMachineHoweverTheOldOneGoes)
 
         auto second = machine(L"PX-400");
         open(settingsFor(demoInstallation(), second));
-        EXPECT_EQ(second->value(ComponentName), Variant::string(L"Quorant")) << "the new machine's variables";
+        EXPECT_EQ(second->value(processvar::OcxName), Variant::string(L"Quorant")) << "the new machine's variables";
         EXPECT_EQ(parts().control().members().MachineDesignation, L"PX-400");
         EXPECT_TRUE(waitUntil([&] { return view_->headingText().startsWith(QStringLiteral("PX-400")); }))
             << view_->headingText().toStdString();
@@ -65,4 +63,4 @@ TEST_F(ComponentModuleTest, ANewWidgetShowsTheNewMachineHoweverTheOldOneGoes)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

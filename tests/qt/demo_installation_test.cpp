@@ -5,9 +5,10 @@
 #include "platform/qt/web_engine_browser.h"
 #include "tests/qt/view_fixture.h"
 
+#include <quorant/process_variable_names.h>
 #include <quorant/process_variable_store.h>
 
-namespace quorant::testing {
+namespace quorant::tests {
 
 using namespace qt;
 namespace {
@@ -63,11 +64,11 @@ TEST_F(DemoInstallationTest, TheIniFileAndTheVariablesGiveTheBrowserButtonsAndEx
 TEST_F(DemoInstallationTest, TheExitPictureFollowsTheResolution)
 {
     auto variables = demoVariables("machine1.json");
-    variables->set(L"parameter<.aufloesung>", Variant::i4(1024));
+    variables->set(processvar::Resolution, Variant::i4(1024));
     open(settingsFor(demoInstallation(), variables));
     EXPECT_EQ(view_->size(), QSize(1024, 768));
     EXPECT_EQ(parts().footer()->button(FooterWidget::ExitButton)->picture().size(), QSize(72, 72));
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

@@ -1,8 +1,9 @@
 #include "tests/qt/integration_example.h"
 
-// example begin
 #include <quorant/process_variable_names.h>
 #include <quorant/quorant_widget.h>
+
+// example begin
 
 #include <QVBoxLayout>
 
@@ -12,16 +13,16 @@
 quorant::QuorantWidget* addCatalogueView(QWidget& screen, const QString& installation)
 {
     using quorant::Variant;
-    namespace variables = quorant::variables;
+    namespace processvar = quorant::processvar;
 
     // The panel's process variables; the control writes its name into
-    // variables::ComponentName here.
+    // processvar::OcxName here.
     auto store = std::make_shared<quorant::ProcessVariableStore>();
-    store->set(std::wstring(variables::Resolution), Variant::i4(1024));
-    store->set(std::wstring(variables::Arabic), Variant::boolean(false));
-    store->set(std::wstring(variables::MachineNumber), Variant::i4(1));
-    store->set(std::wstring(variables::MachineCount), Variant::i4(1));
-    store->set(variables::machineDesignation(1), Variant::string(L"PX-400"));
+    store->set(processvar::Resolution, Variant::i4(1024));
+    store->set(processvar::ArabicClient, Variant::boolean(false));
+    store->set(processvar::MachineNumber, Variant::i4(1));
+    store->set(processvar::MachineCount, Variant::i4(1));
+    store->set(processvar::machineDesignation(1), Variant::string(L"PX-400"));
 
     quorant::QuorantSettings settings;
     settings.processVariables = store;

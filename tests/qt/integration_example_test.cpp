@@ -1,6 +1,6 @@
 #include "tests/qt/integration_example.h"
 
-#include "tests/qt/scratch_folder.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <quorant/quorant_widget.h>
 
@@ -21,7 +21,7 @@ std::string between(const std::string& text, const std::string& first, const std
 
 TEST(IntegrationExampleTest, TheDocumentShowsTheCodeThatIsBuilt)
 {
-    using quorant::testing::readWhole;
+    using quorant::harness::readWhole;
     const std::string built = between(readWhole(QUORANT_SOURCE_DIR "/tests/qt/integration_example.cpp"),
                                       "// example begin\n", "// example end\n");
     const std::string documented = between(readWhole(QUORANT_SOURCE_DIR "/docs/integration.md"), "```cpp\n", "```\n");
@@ -31,7 +31,8 @@ TEST(IntegrationExampleTest, TheDocumentShowsTheCodeThatIsBuilt)
 
 TEST(IntegrationExampleTest, TheExampleShowsTheDemoCatalogueAndTheExitButtonClosesTheScreen)
 {
-    qputenv("XDG_STATE_HOME", QByteArray(::testing::TempDir().c_str()));
+    const quorant::harness::ScratchFolder state;
+    qputenv("XDG_STATE_HOME", QByteArray(state.path().c_str()));
     QWidget screen;
     quorant::QuorantWidget* view = addCatalogueView(screen, QStringLiteral(QUORANT_DEMO_DIR));
     screen.show();

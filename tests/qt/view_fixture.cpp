@@ -4,9 +4,11 @@
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
 
+#include <quorant/process_variable_names.h>
+
 #include <QTest>
 
-namespace quorant::testing {
+namespace quorant::tests {
 
 using namespace qt;
 
@@ -17,11 +19,11 @@ QString ViewFixture::demoInstallation() { return QStringLiteral(QUORANT_DEMO_DIR
 std::shared_ptr<ProcessVariableStore> ViewFixture::machine(const std::wstring& designation, int resolution)
 {
     auto store = std::make_shared<ProcessVariableStore>();
-    store->set(L"parameter<.aufloesung>", Variant::i4(resolution));
-    store->set(L"Ch-1.intern_v<.i1_01>", Variant::i4(1));
-    store->set(L"parameter<.maschinenanzahl>", Variant::i4(1));
-    store->set(L"parameter<.maschinenbez_1>", Variant::string(designation));
-    store->set(L"Ch-1.param_client<.arabisch>", Variant::i4(0));
+    store->set(processvar::Resolution, Variant::i4(resolution));
+    store->set(processvar::MachineNumber, Variant::i4(1));
+    store->set(processvar::MachineCount, Variant::i4(1));
+    store->set(processvar::machineDesignation(1), Variant::string(designation));
+    store->set(processvar::ArabicClient, Variant::i4(0));
     return store;
 }
 
@@ -67,6 +69,6 @@ void ViewFixture::clickFooterButton(int number)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-std::string ViewFixture::errorLog() const { return readWhole(scratch_.path() / "errors.log"); }
+std::string ViewFixture::errorLog() const { return harness::readWhole(scratch_.path() / "errors.log"); }
 
-} // namespace quorant::testing
+} // namespace quorant::tests

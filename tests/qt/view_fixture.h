@@ -1,7 +1,7 @@
 #pragma once
 
 #include "component/quorant_widget_p.h"
-#include "tests/qt/scratch_folder.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <quorant/process_variable_store.h>
 
@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-namespace quorant::testing {
+namespace quorant::tests {
 
 // A catalogue view on an installation (panel/ and drives/D/), with its
 // error log in a scratch folder and every heading it showed recorded.
@@ -38,9 +38,9 @@ protected:
     QuorantWidgetPrivate& parts() const { return QuorantWidgetPrivate::get(*view_); }
     std::string errorLog() const;
 
-    ScratchFolder scratch_;
+    harness::ScratchFolder scratch_;
     QStringList headings_;
     std::unique_ptr<QuorantWidget> view_;
 };
 
-} // namespace quorant::testing
+} // namespace quorant::tests

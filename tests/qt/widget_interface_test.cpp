@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 class WidgetInterfaceTest : public ViewFixture {
@@ -83,4 +83,4 @@ TEST_F(WidgetInterfaceTest, PageLoadedSaysWhenThePageCouldNotBeShown)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

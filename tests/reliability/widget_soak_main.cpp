@@ -13,7 +13,8 @@
 // first-use allocations settled) to the last. With --max-growth-percent
 // the exit status is 1 when it grew more; 2 when a page does not load.
 
-#include "apps/barebrowser/process_memory.h"
+#include "apps/common/process_memory.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <quorant/process_variable_store.h>
 #include <quorant/quorant_widget.h>
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
@@ -102,9 +102,10 @@ int main(int argc, char** argv)
                      SettledCycle);
         return 2;
     }
-    const QTemporaryDir scratch;
+    const quorant::harness::ScratchFolder scratch;
     const QDir demo(arguments.at(1));
-    const QuorantSettings settings = demoSettings(demo, scratch.filePath(QStringLiteral("errors.log")));
+    const QuorantSettings settings =
+        demoSettings(demo, QString::fromStdString((scratch.path() / "errors.log").string()));
 
     long settled = 0;
     long last = 0;

@@ -25,13 +25,13 @@ int main(int argc, char** argv)
     Ui::PanelScreen ui;
     ui.setupUi(&screen);
 
-    namespace variables = quorant::variables;
+    namespace processvar = quorant::processvar;
     auto store = std::make_shared<quorant::ProcessVariableStore>();
-    store->set(std::wstring(variables::Resolution), quorant::Variant::i4(800));
-    store->set(std::wstring(variables::Arabic), quorant::Variant::boolean(false));
-    store->set(std::wstring(variables::MachineNumber), quorant::Variant::i4(1));
-    store->set(std::wstring(variables::MachineCount), quorant::Variant::i4(1));
-    store->set(variables::machineDesignation(1), quorant::Variant::string(L"PX-400"));
+    store->set(processvar::Resolution, quorant::Variant::i4(800));
+    store->set(processvar::ArabicClient, quorant::Variant::boolean(false));
+    store->set(processvar::MachineNumber, quorant::Variant::i4(1));
+    store->set(processvar::MachineCount, quorant::Variant::i4(1));
+    store->set(processvar::machineDesignation(1), quorant::Variant::string(L"PX-400"));
     quorant::QuorantSettings settings;
     settings.processVariables = store;
     settings.projectDirectory = installation + "/panel";
