@@ -1,6 +1,5 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-#include <QApplication>
 #include <QImage>
 #include <QPluginLoader>
 #include <QWidget>
@@ -45,12 +44,3 @@ TEST(DesignerPluginTest, OffersTheWidgetInTheQuorantGroupAndCreatesAPreview)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-    QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}
