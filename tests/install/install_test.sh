@@ -3,10 +3,11 @@
 # found there by a program built outside the source tree, which shows the
 # installed demo offscreen; the installed library exports its interface
 # only.
-#   install_test.sh BUILD_DIR CONSUMER_SOURCE
+#   install_test.sh SOURCE_DIR BUILD_DIR CONSUMER_SOURCE
 set -euo pipefail
-build=$1
-consumer_source=$2
+source_dir=$1
+build=$2
+consumer_source=$3
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorant-install.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -19,7 +20,7 @@ cp -r "$consumer_source" "$scratch/consumer"
 cmake -S "$scratch/consumer" -B "$scratch/consumer-build" -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_BUILD_TYPE=Release >"$scratch/configure.log" 2>&1 || { cat "$scratch/configure.log"; exit 1; }
 cmake --build "$scratch/consumer-build" -j2 >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; exit 1; }
-if grep -rq -- "$(cd "$build/.." && pwd)" "$scratch/consumer-build/CMakeCache.txt" \
+if grep -rq -- "$source_dir" "$scratch/consumer-build/CMakeCache.txt" \
   "$scratch/consumer-build/CMakeFiles/panel-screen.dir/flags.make"; then
   echo "FAIL: the consumer's build names the source tree"; exit 1
 fi
