@@ -11,6 +11,8 @@ consumer_source=$3
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorant-install.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+# The tools' own temporary files (lintian's, the compiler's) go there too.
+export TMPDIR=$scratch
 prefix=$scratch/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null

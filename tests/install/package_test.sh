@@ -7,6 +7,8 @@ build=$1
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorant-package.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+# The tools' own temporary files (lintian's, the compiler's) go there too.
+export TMPDIR=$scratch
 
 cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 || {
   cat "$scratch/cpack.log"; exit 1; }
