@@ -2,7 +2,7 @@
 # CMAKE_INSTALL_PREFIX=/usr; scripts/package.sh does it all):
 #   libquorant      the component Quorant.so
 #   libquorant-dev  the headers, the CMake package, the Qt Designer plugin
-#   quorant-viewer  quorant-viewer and the demo installation
+#   quorant-viewer  quorant-viewer, quorant-check and the demo installation
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorant)
 set(CPACK_PACKAGE_VENDOR "The Quorant developers")
@@ -40,7 +40,9 @@ set(CPACK_DEBIAN_VIEWER_PACKAGE_SECTION misc)
 set(CPACK_COMPONENT_VIEWER_DEPENDS runtime)
 set(CPACK_COMPONENT_VIEWER_DESCRIPTION "catalogue view for machine operator panels (viewer and demo)
 quorant-viewer shows the catalogue view of an installation in a window,
-and the bundled demo installation (two machines) without one.")
+and the bundled demo installation (two machines) without one;
+quorant-check reports what a panel will show of an installation and what
+is wrong with it.")
 
 # Every package carries the copyright file and the changelog that Debian
 # wants in its documentation folder; the viewer its manual page.

@@ -31,7 +31,8 @@ void BrowserAdapter::navigate(const std::wstring& address)
     if (address.empty()) {
         view_.showErrorPage(QStringLiteral("No catalogue page"),
                             QStringLiteral("The browser was given no page to show: no start page of this "
-                                           "machine's catalogue was found."));
+                                           "machine's catalogue was found. quorant-check lists the places "
+                                           "where it was looked for."));
         throw Failure(InvalidArgument, L"Navigate: the address is empty", Source);
     }
     const std::optional<QUrl> url = urlForAddress(address, paths_);

@@ -32,6 +32,7 @@ has libquorant-dev "^\./usr/lib/$arch/cmake/Quorant/QuorantConfigVersion\.cmake$
 has libquorant-dev "^\./usr/lib/$arch/qt6/plugins/designer/quorant_designer\.so$"
 has libquorant-dev "^\./usr/lib/$arch/pkgconfig/quorant\.pc$"
 has quorant-viewer '^\./usr/bin/quorant-viewer$'
+has quorant-viewer '^\./usr/bin/quorant-check$'
 has quorant-viewer '^\./usr/share/quorant/demo/panel/Quorant/Quorant\.ini$'
 if dpkg-deb -c "$(deb libquorant-dev)" | grep -q 'Quorant\.so$'; then fail "libquorant-dev holds the library"; fi
 
