@@ -45,25 +45,28 @@ quorant-check reports what a panel will show of an installation and what
 is wrong with it.")
 
 # Every package carries the copyright file and the changelog that Debian
-# wants in its documentation folder; the viewer its manual page.
+# wants in its documentation folder; the programs their manual pages.
 set(quorant_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
-set(quorant_manual ${PROJECT_BINARY_DIR}/packaging/quorant-viewer.1.gz)
+set(quorant_manuals ${PROJECT_BINARY_DIR}/packaging/quorant-viewer.1.gz
+  ${PROJECT_BINARY_DIR}/packaging/quorant-check.1.gz)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
-foreach(pair "packaging/changelog;${quorant_changelog}" "packaging/quorant-viewer.1;${quorant_manual}")
+foreach(pair "packaging/changelog;${quorant_changelog}"
+    "packaging/quorant-viewer.1;${PROJECT_BINARY_DIR}/packaging/quorant-viewer.1.gz"
+    "packaging/quorant-check.1;${PROJECT_BINARY_DIR}/packaging/quorant-check.1.gz")
   list(GET pair 0 source)
   list(GET pair 1 compressed)
   execute_process(COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/${source}
     OUTPUT_FILE ${compressed} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_SOURCE_DIR}/packaging/quorant-viewer.1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
+  ${PROJECT_SOURCE_DIR}/packaging/quorant-viewer.1 ${PROJECT_SOURCE_DIR}/packaging/quorant-check.1)
 foreach(component runtime development viewer)
   string(TOUPPER ${component} upper)
   set(package ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
   install(FILES packaging/copyright ${quorant_changelog}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
 endforeach()
-install(FILES ${quorant_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT viewer)
+install(FILES ${quorant_manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT viewer)
 # Quorant.so lies in the linker's own folder: the runtime package tells
 # ldconfig by a trigger.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/triggers)
