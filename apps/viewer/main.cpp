@@ -3,13 +3,13 @@
 #include "apps/viewer/installation.h"
 #include "apps/viewer/screenshot_taker.h"
 #include "apps/viewer/viewer_options.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/quorant_widget.h"
-#include "platform/qt/web_engine_browser.h"
+
+#include <quorant/quorant_widget.h>
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 #include <cstdio>
 #include <exception>
@@ -53,9 +53,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    QuorantServices services;
+    QuorantSettings settings;
     try {
-        services = servicesFor(install, options);
+        settings = settingsFor(install, options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quorant-viewer: %s\n", error.what());
         return 2;
@@ -66,10 +66,10 @@ int main(int argc, char** argv)
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* control = new QuorantWidget(services);
+    auto* control = new QuorantWidget(settings);
     layout->addWidget(control);
     QObject::connect(control, &QuorantWidget::footerButtonPressed, &window, [&window](int button) {
-        if (button == FooterWidget::ExitButton)
+        if (button == QuorantWidget::ExitButton)
             window.close();
     });
 
@@ -78,12 +78,13 @@ int main(int argc, char** argv)
         screenshot = std::make_unique<ScreenshotTaker>(*control, options.screenshotFile, options.timeoutSeconds);
     std::unique_ptr<StartupReport> startup;
     std::unique_ptr<IdleReport> idle;
+    auto* browser = control->findChild<QWebEngineView*>();
     if (options.reportIdleSeconds > 0) {
-        startup = std::make_unique<StartupReport>(*control->browser(), StartupReport::KeepRunning);
+        startup = std::make_unique<StartupReport>(*browser, StartupReport::KeepRunning);
         idle = std::make_unique<IdleReport>(options.reportIdleSeconds);
         QObject::connect(startup.get(), &StartupReport::drawn, idle.get(), &IdleReport::start);
     } else if (options.reportStartup) {
-        startup = std::make_unique<StartupReport>(*control->browser());
+        startup = std::make_unique<StartupReport>(*browser);
     }
     window.show();
     return application.exec();

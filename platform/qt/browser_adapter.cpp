@@ -6,7 +6,7 @@
 
 #include <QWebEngineHistory>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -17,8 +17,8 @@ const std::wstring Source = L"WebBrowser";
 
 } // namespace
 
-BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files)
-    : view_(view), extents_(view, screen, DesignTimeExtents), files_(files)
+BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths)
+    : view_(view), extents_(view, screen, DesignTimeExtents), paths_(paths)
 {
 }
 
@@ -35,7 +35,7 @@ void BrowserAdapter::navigate(const std::wstring& address)
                                            "where it was looked for."));
         throw Failure(InvalidArgument, L"Navigate: the address is empty", Source);
     }
-    const std::optional<QUrl> url = urlForAddress(address, files_);
+    const std::optional<QUrl> url = urlForAddress(address, paths_);
     if (!url) {
         view_.showErrorPage(
             QStringLiteral("Page not found"),
@@ -69,4 +69,4 @@ void BrowserAdapter::stop() { view_.stopLoading(); }
 
 void BrowserAdapter::refresh() { view_.reload(); }
 
-} // namespace quorant
+} // namespace quorant::qt

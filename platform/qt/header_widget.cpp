@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTime>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -87,4 +87,4 @@ void HeaderWidget::paintEvent(QPaintEvent*)
     painter.drawText(bottom, Qt::AlignRight | Qt::AlignTop, now.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

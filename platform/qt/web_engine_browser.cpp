@@ -2,7 +2,7 @@
 
 #include "platform/qt/catalogue_page.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 WebEngineBrowser::WebEngineBrowser(QWidget* parent) : QWebEngineView(parent)
 {
@@ -56,4 +56,4 @@ QString WebEngineBrowser::locationName() const
     return fileName.isEmpty() ? address.toDisplayString() : fileName;
 }
 
-} // namespace quorant
+} // namespace quorant::qt

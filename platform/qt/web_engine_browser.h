@@ -2,7 +2,7 @@
 
 #include <QWebEngineView>
 
-namespace quorant {
+namespace quorant::qt {
 
 // The catalogue browser: a QWebEngineView that tells whether it is loading
 // and raises downloadComplete after each finished load, whether or not the
@@ -33,4 +33,4 @@ private:
     bool loading_ = false;
 };
 
-} // namespace quorant
+} // namespace quorant::qt
