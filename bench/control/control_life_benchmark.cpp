@@ -6,10 +6,10 @@
 
 #include "bench/ini_files/ini_shapes.h"
 #include "control/quorant.h"
-#include "host/process_variable_names.h"
 #include "testing/harness/good_world.h"
 #include "testing/harness/loaded_module.h"
 #include "testing/harness/placed_control.h"
+#include <quorant/process_variable_names.h>
 
 #include <benchmark/benchmark.h>
 
