@@ -3,9 +3,11 @@
 #include "host/error_channel.h"
 #include "host/failure.h"
 
+#include <cstddef>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorant {
 
@@ -16,7 +18,12 @@ namespace quorant {
 // is reported under the caller's name.
 class Trap {
 public:
-    Trap(ErrorChannel& reporting, std::wstring procName) : reporting_(&reporting), procName_(std::move(procName)) {}
+    // The name is a literal: kept as a view, so that a procedure's trap
+    // costs no allocation until it reports.
+    template <std::size_t N>
+    Trap(ErrorChannel& reporting, const wchar_t (&procName)[N]) : reporting_(&reporting), procName_(procName, N - 1)
+    {
+    }
 
     // Drops failed steps without a report.
     static Trap silent() { return Trap(); }
@@ -59,7 +66,7 @@ private:
     void handle(const Failure& failure) noexcept;
 
     ErrorChannel* reporting_ = nullptr;
-    std::wstring procName_;
+    std::wstring_view procName_;
 };
 
 } // namespace quorant

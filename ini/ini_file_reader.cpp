@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
 namespace quorant {
@@ -98,14 +97,15 @@ std::int16_t readIniLines(InputFile& file, IniState& ini)
     ini.IniLookupIndex.clear();
     LineSplitter splitter(ini.IniLineEnds, ini.IniLookupIndex);
     // Read into a chunk of its own rather than into a grown text, which
-    // would first be filled with zeros.
-    const auto chunk = std::make_unique_for_overwrite<char[]>(ChunkSize);
+    // would first be filled with zeros; the chunk is made once, not per load.
+    std::vector<char>& chunk = ini.IniReadChunk;
+    chunk.resize(ChunkSize);
     for (;;) {
-        const std::size_t got = file.read(std::span<char>(chunk.get(), ChunkSize));
+        const std::size_t got = file.read(std::span<char>(chunk.data(), ChunkSize));
         if (got == 0)
             break;
         const std::size_t before = text.size();
-        text.append(chunk.get(), got);
+        text.append(chunk.data(), got);
         splitter.split(text, before);
     }
     splitter.finish(text.size());

@@ -4,6 +4,7 @@
 #include "ini/byte_search.h"
 #include "ini/code_page.h"
 
+#include <algorithm>
 #include <clocale>
 
 namespace quorant {
@@ -30,14 +31,6 @@ std::size_t afterTerminator(std::string_view text, std::size_t lineEnd) noexcept
 
 wchar_t IniIndex::upperOf(wchar_t c) { return upperCase(c); }
 
-std::uint64_t IniIndex::headerKey(std::wstring_view section) const
-{
-    std::uint64_t hash = mix(HashSeed, upper(L'['));
-    for (const wchar_t c : section)
-        hash = mix(hash, upper(c));
-    return mix(hash, upper(L']'));
-}
-
 std::uint64_t IniIndex::entryKey(std::wstring_view entry) const
 {
     std::uint64_t hash = HashSeed;
@@ -48,11 +41,10 @@ std::uint64_t IniIndex::entryKey(std::wstring_view entry) const
 
 std::uint64_t IniIndex::lineKey(const char* position, const char* end) const
 {
-    const bool header = position != end && *position == '[';
     std::uint64_t hash = HashSeed;
     // Most names are ASCII and short: where the first eight bytes are ASCII
     // up to an "=", only those are hashed, without a test per byte.
-    if (!header && onlyEqualsEndsName_ && end - position >= 8) {
+    if (onlyEqualsEndsName_ && end - position >= 8) {
         const std::uint64_t word = bytes8::load(position);
         const std::uint64_t equals = bytes8::equalTo(word, '=');
         if (equals != 0) {
@@ -73,7 +65,7 @@ std::uint64_t IniIndex::lineKey(const char* position, const char* end) const
         } else {
             c = upperOf(nextNonAsciiCharacter(position, end));
         }
-        if (c == L'=' && !header)
+        if (c == L'=')
             break;
         hash = mix(hash, c);
     }
@@ -85,7 +77,7 @@ IniIndex::Line IniIndex::lineAt(std::string_view text, const std::vector<std::si
     return {n == 0 ? 0 : afterTerminator(text, lineEnds[n - 1]), lineEnds[n]};
 }
 
-void IniIndex::update(std::string_view text, const std::vector<std::size_t>& lineEnds)
+void IniIndex::update(std::size_t lineCount)
 {
     const char* const locale = std::setlocale(LC_CTYPE, nullptr);
     const bool sameLocale = locale && locale_ == locale;
@@ -100,14 +92,10 @@ void IniIndex::update(std::string_view text, const std::vector<std::size_t>& lin
         }
         locale_ = locale ? locale : "";
     }
-    breakKeys_.clear();
-    for (const std::size_t n : breakLines_) {
-        const Line line = lineAt(text, lineEnds, n);
-        breakKeys_.push_back(lineKey(text.data() + line.begin, text.data() + line.end));
-    }
-    lineKeys_.resize(lineEnds.size());
+    lineKeys_.resize(lineCount);
     sectionKeyed_.assign(breakLines_.size(), false);
-    foundHeaders_.clear();
+    foundCount_ = 0;
+    nextFound_ = 0;
     made_ = true;
 }
 
@@ -129,18 +117,19 @@ const std::uint64_t* IniIndex::sectionKeys(std::string_view text, const std::vec
 
 const std::optional<std::size_t>* IniIndex::headerFound(std::wstring_view section) const
 {
-    for (const FoundHeader& found : foundHeaders_)
-        if (found.section == section)
-            return &found.place;
+    for (std::size_t at = 0; at < foundCount_; ++at)
+        if (foundHeaders_[at].section == section)
+            return &foundHeaders_[at].place;
     return nullptr;
 }
 
 void IniIndex::noteHeader(std::wstring_view section, std::optional<std::size_t> place)
 {
-    constexpr std::size_t Kept = 4;
-    if (foundHeaders_.size() == Kept)
-        foundHeaders_.erase(foundHeaders_.begin());
-    foundHeaders_.push_back({std::wstring(section), place});
+    FoundHeader& slot = foundHeaders_[nextFound_];
+    slot.section.assign(section);
+    slot.place = place;
+    nextFound_ = (nextFound_ + 1) % foundHeaders_.size();
+    foundCount_ = std::min(foundCount_ + 1, foundHeaders_.size());
 }
 
 } // namespace quorant

@@ -12,15 +12,16 @@ namespace quorant {
 
 // What lets a lookup pass over the lines that cannot match without changing
 // which line it finds. It keeps which lines begin with "[" (noted while the
-// file is split into lines) and for lines a hash of what a lookup compares
-// there, in upper case: of a line that begins with "[" the whole line, of
-// any other the characters before its first "=". A lookup compares only the
-// lines whose hash agrees, character by character as before, so a collision
-// costs time but never changes an answer.
+// file is split into lines) and for the entry lines of a section a hash of
+// the characters before their first "=", in upper case. A lookup compares
+// only the lines whose hash agrees, character by character as before, so a
+// collision costs time but never changes an answer. Headers are not hashed:
+// a header is looked for at most once per section name and load, and most
+// lines are ruled out there by their length alone.
 //
-// Decoding and upper case follow the C library's locale, so the hashes are
+// Decoding and upper case follow the C library's locale, so the table is
 // made at the first lookup after a load and made again when the locale has
-// changed since; those of a section's lines only when a lookup first
+// changed since; the hashes of a section's lines only when a lookup first
 // searches that section.
 class IniIndex {
 public:
@@ -39,13 +40,13 @@ public:
     }
     // While splitting: line n (from 0) begins with "[".
     void noteSectionBreak(std::size_t n) { breakLines_.push_back(n); }
-    // Makes the hashes for these lines unless they are up to date.
-    void update(std::string_view text, const std::vector<std::size_t>& lineEnds);
+    // Readies the table for a file of this many lines unless it is up to
+    // date (same load, same locale).
+    void update(std::size_t lineCount);
 
     // The lines that begin with "[", which end the section before them, in
-    // order: their numbers (from 0) and their hashes.
+    // order: their numbers (from 0).
     const std::vector<std::size_t>& breakLines() const noexcept { return breakLines_; }
-    const std::vector<std::uint64_t>& breakKeys() const noexcept { return breakKeys_; }
     // The hashes of the lines after the break at this place of breakLines
     // up to the next break, made the first time they are asked for; place n
     // of the result is line breakLines()[place] + 1 + n.
@@ -65,9 +66,7 @@ public:
                                                                       : upperOf(c);
     }
 
-    // The hashes that lines are looked up by: of "[" + section + "]" and of
-    // an entry name.
-    std::uint64_t headerKey(std::wstring_view section) const;
+    // The hash that entry lines are looked up by.
     std::uint64_t entryKey(std::wstring_view entry) const;
 
 private:
@@ -81,10 +80,13 @@ private:
 
     std::vector<std::uint64_t> lineKeys_;
     std::vector<std::size_t> breakLines_;
-    std::vector<std::uint64_t> breakKeys_;
     std::vector<bool> sectionKeyed_; // per break
-    // The footer set-up asks for two sections in turn, ten times each.
-    std::vector<FoundHeader> foundHeaders_;
+    // The footer set-up asks for two sections in turn, ten times each. The
+    // slots keep their strings' storage from load to load; the oldest is
+    // written over.
+    std::array<FoundHeader, 4> foundHeaders_;
+    std::size_t foundCount_ = 0;
+    std::size_t nextFound_ = 0;
     bool made_ = false;
     // The locale's upper case of the characters below 128, which make up
     // nearly every line; asked again only when the locale changes.

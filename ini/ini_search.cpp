@@ -1,5 +1,6 @@
 #include "ini/ini_search.h"
 
+#include "ini/byte_search.h"
 #include "ini/code_page.h"
 
 #include <algorithm>
@@ -42,6 +43,23 @@ private:
     const char* end_;
 };
 
+// Whether a line of this many bytes can hold this many characters: each
+// character takes at least one byte, and a byte below 128 is a character by
+// itself, so a longer line needs a byte of 128 or above.
+bool canHoldCharacters(const char* begin, const char* end, std::size_t characters) noexcept
+{
+    const auto bytes = static_cast<std::size_t>(end - begin);
+    if (bytes <= characters)
+        return bytes == characters;
+    for (; end - begin >= 8; begin += 8)
+        if (bytes8::nonAscii(bytes8::load(begin)) != 0)
+            return true;
+    for (; begin != end; ++begin)
+        if (static_cast<unsigned char>(*begin) >= 0x80)
+            return true;
+    return false;
+}
+
 // The place among the section breaks of the first line that is the header
 // "[" + Section + "]", or nullopt. All lines count: the caller keeps to its
 // first lines.
@@ -49,14 +67,14 @@ std::optional<std::size_t> findHeader(IniIndex& index, const IniState& ini, std:
 {
     if (const std::optional<std::size_t>* found = index.headerFound(Section))
         return *found;
-    const std::uint64_t key = index.headerKey(Section);
-    const std::vector<std::uint64_t>& keys = index.breakKeys();
+    const std::vector<std::size_t>& breaks = index.breakLines();
+    const char* const text = ini.IniText.data();
+    const std::size_t characters = Section.size() + 2;
     std::optional<std::size_t> place;
-    for (std::size_t at = 0; at < keys.size() && !place; ++at) {
-        if (keys[at] != key)
+    for (std::size_t at = 0; at < breaks.size() && !place; ++at) {
+        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, breaks[at]);
+        if (!canHoldCharacters(text + line.begin, text + line.end, characters))
             continue;
-        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, index.breakLines()[at]);
-        const char* const text = ini.IniText.data();
         LineMatcher matcher(index, text + line.begin, text + line.end);
         if (matcher.match(L"[") && matcher.match(Section) && matcher.match(L"]") && matcher.atEnd())
             place = at;
@@ -81,7 +99,7 @@ std::optional<std::wstring> findIniValue(IniState& ini, std::wstring_view Sectio
     if (count == 0)
         return std::nullopt;
     IniIndex& index = ini.IniLookupIndex;
-    index.update(ini.IniText, ini.IniLineEnds);
+    index.update(ini.IniLineEnds.size());
     const char* const text = ini.IniText.data();
 
     const std::optional<std::size_t> header = findHeader(index, ini, Section);

@@ -23,8 +23,9 @@ struct IniState {
     // Where line n ends in IniText (before its terminator), in place n - 1;
     // at most Capacity lines.
     std::vector<std::size_t> IniLineEnds;
-    IniIndex IniLookupIndex;       // of the lines in IniText, made at the first lookup
-    std::int16_t IniLineCount = 0; // lookups see only the first IniLineCount lines
+    IniIndex IniLookupIndex;        // of the lines in IniText, made at the first lookup
+    std::vector<char> IniReadChunk; // what each read of the file goes into, kept from load to load
+    std::int16_t IniLineCount = 0;  // lookups see only the first IniLineCount lines
     bool IniOpen = false;
     std::wstring IniFileName;
 };
