@@ -43,11 +43,13 @@ StandInSettings standInSettingsOf(const QuorantServices& services)
 
 struct ComponentModule::Parts {
     explicit Parts(const QuorantServices& services)
-        : fileSystem(driveMapOf(services.drives)), components(standInSettingsOf(services), std::cerr),
+        : driveFolders(services.drives.values()), fileSystem(driveMapOf(services.drives)),
+          components(standInSettingsOf(services), std::cerr),
           state(ModuleServices{components, environment, fileSystem, messageBox, screen, moduleInfo, std::cerr})
     {
     }
 
+    QStringList driveFolders;
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
     posix::PosixModuleInfo moduleInfo;
@@ -75,5 +77,7 @@ ModuleState& ComponentModule::state() noexcept { return parts_->state; }
 const posix::PosixFileSystem& ComponentModule::fileSystem() const noexcept { return parts_->fileSystem; }
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
+
+QStringList ComponentModule::driveFolders() const { return parts_->driveFolders; }
 
 } // namespace quorant

@@ -29,6 +29,8 @@ public:
     ModuleState& state() noexcept;
     const posix::PosixFileSystem& fileSystem() const noexcept;
     const ScreenMetrics& screen() const noexcept;
+    // The host folders of the mapped drives.
+    QStringList driveFolders() const;
 
 private:
     struct Parts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/standin/process_variable_store.h"
+#include "platform/qt/browser_settings.h"
 
 #include <QChar>
 #include <QMap>
@@ -16,7 +17,8 @@ namespace quorant {
 // The process variables, the error log, the project folder and the drive
 // map belong to the loaded component, which all widgets share: the first
 // widget's services set them, and they hold until the last widget is gone.
-// The texts, the pictures and the maker's name are each widget's own.
+// The texts, the pictures, the maker's name and the browser settings are
+// each widget's own.
 struct QuorantServices {
     // The panel's process variables. Default: a new, empty store, in which
     // every read fails (the control then reports and keeps its defaults).
@@ -39,6 +41,9 @@ struct QuorantServices {
     // Shown in the header when the pictures folder has no Header/logo.png.
     // Default: none.
     QString makerName;
+    // What the catalogue's pages may do on the panel. Default: a panel's
+    // browser (see BrowserSettings).
+    BrowserSettings browser;
 };
 
 // The error log file used when none is given.

@@ -2,6 +2,7 @@
 
 #include "control/quorant.h"
 #include "platform/qt/browser_adapter.h"
+#include "platform/qt/browser_setup.h"
 #include "platform/qt/component_module.h"
 #include "platform/qt/control_surface.h"
 #include "platform/qt/footer_adapter.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/qt/web_engine_browser.h"
+#include "services/module_state.h"
 
 #include <QDir>
 #include <QShowEvent>
@@ -23,6 +25,8 @@ namespace quorant {
 namespace {
 
 const QColor BackColour(0xC0, 0xC0, 0xC0);
+// The status code of an access the system denies.
+constexpr double AccessDenied = -2147024891;
 
 std::shared_ptr<const TextTable> readTexts(const QString& file)
 {
@@ -84,6 +88,12 @@ QuorantWidget::QuorantWidget(const QuorantServices& services, QWidget* parent) :
 
     parts_ = std::make_unique<Parts>(*this, services);
     Quorant& control = parts_->control;
+    setUpBrowser(*parts_->browser, parts_->services.browser, parts_->module->driveFolders());
+    ModuleState& module = parts_->module->state();
+    connect(parts_->browser, &WebEngineBrowser::addressRefused, this, [&module](const QUrl& address) {
+        module.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
+                                 L"WebBrowser", L"WebBrowser_BeforeNavigate2");
+    });
     connect(&parts_->browserTimer.qtTimer(), &QTimer::timeout, this, [&control] { control.BrowserTimer_Timer(); });
     connect(parts_->browser, &WebEngineBrowser::downloadComplete, this,
             [&control] { control.WebBrowser_DownloadComplete(); });
@@ -122,8 +132,10 @@ const Quorant& QuorantWidget::control() const { return parts_->control; }
 void QuorantWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        parts_->browser->resetZoom();
         parts_->control.UserControl_Show();
+    }
 }
 
 void QuorantWidget::resizeEvent(QResizeEvent* event)

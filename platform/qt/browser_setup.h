@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/qt/browser_settings.h"
+
+#include <QStringList>
+
+namespace quorant {
+
+class WebEngineBrowser;
+
+// Makes the view a panel's browser as the settings say: the navigation
+// policy (with the mapped drives' host folders), the engine's PDF viewer,
+// the context menu, finger-wide scrollbars, drag scrolling and the zoom.
+void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const QStringList& driveFolders);
+
+} // namespace quorant

@@ -1,0 +1,58 @@
+#include "platform/qt/catalogue_page.h"
+
+#include <QWebEngineNewWindowRequest>
+
+namespace quorant {
+
+CataloguePage::CataloguePage(QObject* parent) : QWebEnginePage(parent)
+{
+    connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogs_.newPage(); });
+    // Not opened in a window of its own: the page learns that no window
+    // opened, and the view shows the address, so Back returns.
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+        if (request.requestedUrl().isValid() && !request.requestedUrl().isEmpty())
+            emit sameViewRequested(request.requestedUrl());
+    });
+}
+
+bool CataloguePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool)
+{
+    // The panel's own pages, and the history's entries, which were allowed
+    // when they were made.
+    if (type == NavigationTypeTyped && url.scheme() == QLatin1String("data"))
+        return true;
+    if (type == NavigationTypeBackForward || type == NavigationTypeReload)
+        return true;
+    if (policy_.allows(url))
+        return true;
+    emit addressRefused(url);
+    return false;
+}
+
+void CataloguePage::javaScriptAlert(const QUrl&, const QString& message)
+{
+    noticeFor(PageDialogs::Kind::Alert, message);
+}
+
+bool CataloguePage::javaScriptConfirm(const QUrl&, const QString& message)
+{
+    noticeFor(PageDialogs::Kind::Confirm, message);
+    return false;
+}
+
+bool CataloguePage::javaScriptPrompt(const QUrl&, const QString& message, const QString&, QString* result)
+{
+    noticeFor(PageDialogs::Kind::Prompt, message);
+    if (result)
+        result->clear();
+    return true;
+}
+
+void CataloguePage::noticeFor(PageDialogs::Kind kind, const QString& message)
+{
+    const PageDialogs::Notice notice = dialogs_.notice(kind, message);
+    if (!notice.caption.isEmpty())
+        emit dialogNotice(notice.caption, notice.text);
+}
+
+} // namespace quorant

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tests/qt/view_fixture.h"
+
+#include <QUrl>
+#include <QVariant>
+
+namespace quorant::testing {
+
+// A catalogue view on a scratch installation whose drive D: holds the
+// machines' pages the test writes, with a recording xdg-open first on PATH.
+class PanelBrowserFixture : public ViewFixture {
+protected:
+    PanelBrowserFixture();
+
+    // Writes D:\Documentation\<machine>\<file>.
+    void writePage(const std::string& machine, const std::string& file, const std::string& content) const;
+    QString installation() const;
+    // The view of machine 1 of that designation, shown, once its start
+    // page's title is in the heading.
+    void openMachine(const std::wstring& designation, const QString& title, BrowserSettings browser = {});
+
+    // Runs the script in the page and waits for its value.
+    QVariant evaluate(const QString& script);
+    // An operator's click on the element's middle.
+    void clickElement(const QString& id);
+    // The name of the file shown, or "panel page".
+    QString shownFile() const;
+    // The arguments of each start of xdg-open, a line each.
+    std::string xdgOpenCalls() const;
+};
+
+} // namespace quorant::testing
