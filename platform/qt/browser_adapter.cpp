@@ -50,7 +50,7 @@ void BrowserAdapter::goBack()
 {
     if (!view_.history()->canGoBack())
         throw Failure::automation(errors::UnspecifiedAutomationFailure);
-    view_.back();
+    view_.goBack();
 }
 
 void BrowserAdapter::goForward()

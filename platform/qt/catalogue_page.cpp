@@ -6,7 +6,6 @@ namespace quorant {
 
 CataloguePage::CataloguePage(QObject* parent) : QWebEnginePage(parent)
 {
-    connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogs_.newPage(); });
     // Not opened in a window of its own: the page learns that no window
     // opened, and the view shows the address, so Back returns.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
@@ -29,30 +28,37 @@ bool CataloguePage::acceptNavigationRequest(const QUrl& url, NavigationType type
     return false;
 }
 
-void CataloguePage::javaScriptAlert(const QUrl&, const QString& message)
+void CataloguePage::javaScriptAlert(const QUrl& securityOrigin, const QString& message)
 {
-    noticeFor(PageDialogs::Kind::Alert, message);
+    noticeFor(securityOrigin, PageDialogs::Kind::Alert, message);
 }
 
-bool CataloguePage::javaScriptConfirm(const QUrl&, const QString& message)
+bool CataloguePage::javaScriptConfirm(const QUrl& securityOrigin, const QString& message)
 {
-    noticeFor(PageDialogs::Kind::Confirm, message);
+    noticeFor(securityOrigin, PageDialogs::Kind::Confirm, message);
     return false;
 }
 
-bool CataloguePage::javaScriptPrompt(const QUrl&, const QString& message, const QString&, QString* result)
+bool CataloguePage::javaScriptPrompt(const QUrl& securityOrigin, const QString& message, const QString&,
+                                     QString* result)
 {
-    noticeFor(PageDialogs::Kind::Prompt, message);
+    noticeFor(securityOrigin, PageDialogs::Kind::Prompt, message);
     if (result)
         result->clear();
     return true;
 }
 
-void CataloguePage::noticeFor(PageDialogs::Kind kind, const QString& message)
+void CataloguePage::noticeFor(const QUrl& securityOrigin, PageDialogs::Kind kind, const QString& message)
 {
+    // A dialog that comes late from a page no longer shown (a stopped
+    // runaway) is not this page's.
+    if (securityOrigin.scheme() != url().scheme() || securityOrigin.host() != url().host())
+        return;
     const PageDialogs::Notice notice = dialogs_.notice(kind, message);
     if (!notice.caption.isEmpty())
         emit dialogNotice(notice.caption, notice.text);
+    if (dialogs_.becameRunaway())
+        emit runaway();
 }
 
 } // namespace quorant

@@ -21,6 +21,8 @@ public:
 
     void setPolicy(const NavigationPolicy& policy) { policy_ = policy; }
     const NavigationPolicy& policy() const noexcept { return policy_; }
+    // Another page is shown: its dialogs count from 0.
+    void newPage() noexcept { dialogs_.newPage(); }
 
 signals:
     // A navigation of the page that the policy refused.
@@ -28,6 +30,9 @@ signals:
     // target=_blank, window.open: the address to show in this view instead.
     void sameViewRequested(const QUrl& url);
     void dialogNotice(const QString& caption, const QString& text);
+    // The page keeps opening dialogs: its script runs in a loop, and its
+    // renderer answers nothing else.
+    void runaway();
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -39,7 +44,7 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 
 private:
-    void noticeFor(PageDialogs::Kind kind, const QString& message);
+    void noticeFor(const QUrl& securityOrigin, PageDialogs::Kind kind, const QString& message);
 
     NavigationPolicy policy_;
     PageDialogs dialogs_;

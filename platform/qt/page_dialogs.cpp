@@ -4,9 +4,10 @@ namespace quorant {
 
 PageDialogs::Notice PageDialogs::notice(Kind kind, const QString& message)
 {
-    if (count_ >= ShownPerPage)
+    if (count_ <= RunawayCount)
+        ++count_;
+    if (count_ > ShownPerPage)
         return {};
-    ++count_;
     QString caption;
     switch (kind) {
     case Kind::Alert: caption = QStringLiteral("Message of this page"); break;

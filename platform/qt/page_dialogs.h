@@ -11,6 +11,8 @@ namespace quorant {
 class PageDialogs {
 public:
     static constexpr int ShownPerPage = 3;
+    // A page that asks this often keeps asking: a script in a loop.
+    static constexpr int RunawayCount = 50;
 
     enum class Kind { Alert, Confirm, Prompt };
     struct Notice {
@@ -23,6 +25,8 @@ public:
     // The notice for the page's next dialog; an empty caption when it is
     // not to be shown. The last shown one says that more are suppressed.
     Notice notice(Kind kind, const QString& message);
+    // True once, at the dialog that makes the page a runaway.
+    bool becameRunaway() const noexcept { return count_ == RunawayCount; }
 
 private:
     int count_ = 0;

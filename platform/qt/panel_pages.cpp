@@ -46,6 +46,10 @@ PageText textOf(PanelPage page)
         return {QStringLiteral("This document cannot be shown on this panel"),
                 QStringLiteral("The catalogue links to a file that this panel cannot show. Nothing was saved."),
                 QStringLiteral("Press Back to return to the previous page.")};
+    case PanelPage::Runaway:
+        return {QStringLiteral("Page stopped"),
+                QStringLiteral("This page kept opening messages without end and was stopped."),
+                QStringLiteral("Press Back to return to the page before it.")};
     }
     return {};
 }

@@ -15,6 +15,7 @@ enum class PanelPage {
     LoadFailed,       // any other failed load
     Stopped,          // a load stopped before anything was shown
     DocumentNotShown, // a download, or a PDF the engine cannot show
+    Runaway,          // a page whose script kept opening dialogs
 };
 
 QString panelPageTitle(PanelPage page);

@@ -7,8 +7,12 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace quorant {
 
@@ -30,13 +34,16 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     connect(this, &QWebEngineView::loadStarted, this, [this] {
         requested_ = false;
         loading_ = true;
-        refusedOnPage_.clear();
-        notice_->clear();
     });
+    // Another page is shown; a refused navigation shows none, and a reload
+    // shows the same page again.
+    connect(this, &QWebEngineView::urlChanged, this, &WebEngineBrowser::newPage);
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::loadEnded);
     connect(page_, &CataloguePage::addressRefused, this, &WebEngineBrowser::refuse);
     connect(page_, &CataloguePage::sameViewRequested, this, &WebEngineBrowser::open);
     connect(page_, &CataloguePage::dialogNotice, notice_, &PanelNotice::post);
+    // After the dialog's answer has gone back to the page.
+    connect(page_, &CataloguePage::runaway, this, &WebEngineBrowser::stopRunaway, Qt::QueuedConnection);
     connect(page_, &QWebEnginePage::printRequested, this, [this] {
         notice_->post(QStringLiteral("Not available"), QStringLiteral("Printing is not available on this panel."));
     });
@@ -91,6 +98,16 @@ void WebEngineBrowser::refresh()
     reload();
 }
 
+void WebEngineBrowser::goBack()
+{
+    QWebEngineHistory& pages = *history();
+    if (!runawayPageUrl_.isEmpty() && url() == runawayPageUrl_ && pages.currentItemIndex() >= 2) {
+        pages.goToItem(pages.itemAt(pages.currentItemIndex() - 2));
+        return;
+    }
+    back();
+}
+
 void WebEngineBrowser::setDefaultZoom(double factor)
 {
     defaultZoom_ = factor;
@@ -122,6 +139,13 @@ void WebEngineBrowser::refuse(const QUrl& url)
     }
 }
 
+void WebEngineBrowser::newPage()
+{
+    refusedOnPage_.clear();
+    notice_->clear();
+    page_->newPage();
+}
+
 void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
@@ -135,6 +159,10 @@ void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
     if (awaitingStoppedPage_ && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
         awaitingStoppedPage_ = false;
         stoppedPageUrl_ = url();
+    }
+    if (awaitingRunawayPage_ && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+        awaitingRunawayPage_ = false;
+        runawayPageUrl_ = url();
     }
     finishLoad();
 }
@@ -164,6 +192,17 @@ void WebEngineBrowser::finishLoad()
     requested_ = false;
     loading_ = false;
     emit downloadComplete();
+}
+
+void WebEngineBrowser::stopRunaway()
+{
+    // The loop holds the page's renderer: it would take no other page, nor
+    // this one's next dialog answer in time. It is ended, and the panel
+    // page comes in a new one.
+    if (const qint64 renderer = page_->renderProcessPid(); renderer > 0)
+        ::kill(static_cast<pid_t>(renderer), SIGKILL);
+    awaitingRunawayPage_ = true;
+    showPanelPage(PanelPage::Runaway, subjectOf(url()));
 }
 
 void WebEngineBrowser::refuseDownload(QWebEngineDownloadRequest* download)

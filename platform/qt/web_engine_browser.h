@@ -37,6 +37,9 @@ public:
     // Loads the page again; on the page of a stopped load, the address
     // that was stopped.
     void refresh();
+    // The page before; from the page that stands for a stopped runaway
+    // page, the one before that, where the runaway page was reached from.
+    void goBack();
 
     void setDefaultZoom(double factor);
     // Back to the default zoom (Ctrl+0).
@@ -49,7 +52,8 @@ public:
 
 signals:
     void downloadComplete();
-    // An address this view refused, once for each page shown.
+    // An address this view refused, once for each page shown (a reload
+    // shows the same page).
     void addressRefused(const QUrl& url);
 
 private:
@@ -58,6 +62,8 @@ private:
     void replaceErrorPage(PanelPage page, const QString& subject, int attemptsLeft);
     void finishLoad();
     void refuseDownload(QWebEngineDownloadRequest* download);
+    void stopRunaway();
+    void newPage();
 
     CataloguePage* page_;
     PanelNotice* notice_;
@@ -69,6 +75,9 @@ private:
     QUrl stoppedPageUrl_;
     QUrl stoppedAddress_;
     bool awaitingStoppedPage_ = false;
+    // The page that stands for a stopped runaway page.
+    QUrl runawayPageUrl_;
+    bool awaitingRunawayPage_ = false;
     QSet<QUrl> refusedOnPage_;
     double defaultZoom_ = 1.0;
 };

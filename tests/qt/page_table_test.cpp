@@ -105,6 +105,7 @@ TEST_P(PageTableTest, TheViewTheHeadingAndTheLogAfterAPress)
     else
         EXPECT_NE(log.find(row.logged), std::string::npos) << log;
     EXPECT_EQ(xdgOpenCalls(), "") << "no outside program";
+    EXPECT_EQ(desktop_.urls, QStringList()) << "nothing handed to the desktop";
     EXPECT_EQ(connections_, 0) << "no http request";
     EXPECT_EQ(QDir(downloads).entryList(QDir::Files), downloadedBefore) << "nothing downloaded";
 

@@ -2,12 +2,30 @@
 
 #include "platform/qt/web_engine_browser.h"
 
+#include <QDesktopServices>
 #include <QTest>
 #include <QWebEnginePage>
 
 #include <cstdlib>
 
 namespace quorant::testing {
+
+namespace {
+const QStringList DesktopSchemes{QStringLiteral("file"),   QStringLiteral("http"), QStringLiteral("https"),
+                                 QStringLiteral("mailto"), QStringLiteral("ssh"),  QStringLiteral("tel")};
+}
+
+DesktopRecorder::DesktopRecorder()
+{
+    for (const QString& scheme : DesktopSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+DesktopRecorder::~DesktopRecorder()
+{
+    for (const QString& scheme : DesktopSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
 
 PanelBrowserFixture::PanelBrowserFixture()
 {

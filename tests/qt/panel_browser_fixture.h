@@ -2,10 +2,26 @@
 
 #include "tests/qt/view_fixture.h"
 
+#include <QObject>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 
 namespace quorant::testing {
+
+// Takes the addresses that would go to the desktop's programs.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    DesktopRecorder();
+    ~DesktopRecorder() override;
+
+    QStringList urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url.toString(); }
+};
 
 // A catalogue view on a scratch installation whose drive D: holds the
 // machines' pages the test writes, with a recording xdg-open first on PATH.
@@ -26,8 +42,13 @@ protected:
     void clickElement(const QString& id);
     // The name of the file shown, or "panel page".
     QString shownFile() const;
-    // The arguments of each start of xdg-open, a line each.
+    // The arguments of each start of xdg-open, a line each (on a display
+    // platform; the offscreen one starts no program).
     std::string xdgOpenCalls() const;
+
+    // Every address handed to the desktop (QDesktopServices), on any
+    // platform.
+    DesktopRecorder desktop_;
 };
 
 } // namespace quorant::testing
