@@ -67,7 +67,7 @@ bool NavigationPolicy::allowsFile(const QUrl& url) const
     // A file on another machine (file://server/...) is on no drive of ours.
     if (!url.host().isEmpty() && url.host().toLower() != QLatin1String("localhost"))
         return false;
-    const QString path = url.toLocalFile();
+    const QString path = url.host().isEmpty() ? url.toLocalFile() : url.path(QUrl::FullyDecoded);
     if (path.isEmpty())
         return false;
     const QString resolved = resolvedPath(path);

@@ -261,3 +261,32 @@ TEST_F(PanelBrowserTest, TheZoomIsTheSettingsAtEachShowAndAfterCtrlZero)
 
 } // namespace
 } // namespace quorant::testing
+
+namespace quorant::testing {
+namespace {
+
+// At 800 x 600 the browser lies on the offscreen screen (800 x 800), where
+// touch points find their window.
+TEST_F(PanelBrowserTest, ATwoFingerPinchZoomsThePage)
+{
+    writePage("LONG", "Start.html", LongPage);
+    QuorantServices services = servicesFor(installation(), machine(L"LONG", 800));
+    open(services);
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Long")));
+    QWidget* page = view_->browser()->focusProxy();
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(page, screen).press(0, QPoint(350, 200), page).press(1, QPoint(450, 200), page);
+    for (int step = 1; step <= 20; ++step) {
+        QTest::qWait(16);
+        QTest::touchEvent(page, screen)
+            .move(0, QPoint(350 - 8 * step, 200), page)
+            .move(1, QPoint(450 + 8 * step, 200), page);
+    }
+    QTest::touchEvent(page, screen).release(0, QPoint(190, 200), page).release(1, QPoint(610, 200), page);
+    EXPECT_TRUE(
+        waitUntil([&] { return evaluate(QStringLiteral("window.visualViewport.scale")).toDouble() > 1.2; }, 5000))
+        << evaluate(QStringLiteral("window.visualViewport.scale")).toDouble();
+}
+
+} // namespace
+} // namespace quorant::testing
