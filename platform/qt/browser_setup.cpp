@@ -10,10 +10,11 @@
 
 namespace quorant {
 
-void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const QStringList& driveFolders)
+void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const QMap<QChar, QString>& drives)
 {
     CataloguePage& page = *view.cataloguePage();
-    const NavigationPolicy policy(settings, driveFolders);
+    const NavigationPolicy policy(settings, drives.values());
+    view.setDrives(drives);
     page.setPolicy(policy);
 
     QWebEngineSettings& engine = *page.settings();

@@ -2,15 +2,17 @@
 
 #include "platform/qt/browser_settings.h"
 
-#include <QStringList>
+#include <QChar>
+#include <QMap>
+#include <QString>
 
 namespace quorant {
 
 class WebEngineBrowser;
 
 // Makes the view a panel's browser as the settings say: the navigation
-// policy (with the mapped drives' host folders), the engine's PDF viewer,
+// policy (with the mapped drives' host folders, letter to folder), the engine's PDF viewer,
 // the context menu, finger-wide scrollbars, drag scrolling and the zoom.
-void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const QStringList& driveFolders);
+void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const QMap<QChar, QString>& drives);
 
 } // namespace quorant

@@ -43,13 +43,13 @@ StandInSettings standInSettingsOf(const QuorantServices& services)
 
 struct ComponentModule::Parts {
     explicit Parts(const QuorantServices& services)
-        : driveFolders(services.drives.values()), fileSystem(driveMapOf(services.drives)),
+        : drives(services.drives), fileSystem(driveMapOf(services.drives)),
           components(standInSettingsOf(services), std::cerr),
           state(ModuleServices{components, environment, fileSystem, messageBox, screen, moduleInfo, std::cerr})
     {
     }
 
-    QStringList driveFolders;
+    QMap<QChar, QString> drives;
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
     posix::PosixModuleInfo moduleInfo;
@@ -78,6 +78,6 @@ const posix::PosixFileSystem& ComponentModule::fileSystem() const noexcept { ret
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 
-QStringList ComponentModule::driveFolders() const { return parts_->driveFolders; }
+const QMap<QChar, QString>& ComponentModule::drives() const noexcept { return parts_->drives; }
 
 } // namespace quorant

@@ -29,8 +29,8 @@ public:
     ModuleState& state() noexcept;
     const posix::PosixFileSystem& fileSystem() const noexcept;
     const ScreenMetrics& screen() const noexcept;
-    // The host folders of the mapped drives.
-    QStringList driveFolders() const;
+    // The mapped drives: letter to host folder.
+    const QMap<QChar, QString>& drives() const noexcept;
 
 private:
     struct Parts;

@@ -88,7 +88,7 @@ QuorantWidget::QuorantWidget(const QuorantServices& services, QWidget* parent) :
 
     parts_ = std::make_unique<Parts>(*this, services);
     Quorant& control = parts_->control;
-    setUpBrowser(*parts_->browser, parts_->services.browser, parts_->module->driveFolders());
+    setUpBrowser(*parts_->browser, parts_->services.browser, parts_->module->drives());
     ModuleState& module = parts_->module->state();
     connect(parts_->browser, &WebEngineBrowser::addressRefused, this, [&module](const QUrl& address) {
         module.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),

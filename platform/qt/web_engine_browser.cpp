@@ -1,5 +1,6 @@
 #include "platform/qt/web_engine_browser.h"
 
+#include "platform/qt/address_url.h"
 #include "platform/qt/catalogue_page.h"
 #include "platform/qt/panel_notice.h"
 
@@ -22,8 +23,6 @@ namespace {
 // page goes in without it, in steps of RetryMilliseconds.
 constexpr int ReplaceAttempts = 40;
 constexpr int RetryMilliseconds = 50;
-
-QString subjectOf(const QUrl& url) { return url.isLocalFile() ? url.toLocalFile() : url.toDisplayString(); }
 
 } // namespace
 
@@ -57,7 +56,7 @@ void WebEngineBrowser::open(const QUrl& url)
 {
     if (!page_->policy().allows(url)) {
         refuse(url);
-        showPanelPage(PanelPage::NotAllowed, subjectOf(url));
+        showPanelPage(PanelPage::NotAllowed, addressForUrl(url, drives_));
         return;
     }
     // The engine starts the load a moment later; until then the browser is
@@ -85,7 +84,7 @@ void WebEngineBrowser::stopLoading()
     if (nothingShown && !requestedUrl_.isEmpty()) {
         stoppedAddress_ = requestedUrl_;
         awaitingStoppedPage_ = true;
-        showPanelPage(PanelPage::Stopped, subjectOf(requestedUrl_));
+        showPanelPage(PanelPage::Stopped, addressForUrl(requestedUrl_, drives_));
     }
 }
 
@@ -153,7 +152,8 @@ void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
         const bool missing = info.url().isLocalFile() && !QFileInfo::exists(info.url().toLocalFile());
         replacing_ = true;
-        replaceErrorPage(missing ? PanelPage::NotFound : PanelPage::LoadFailed, subjectOf(info.url()), ReplaceAttempts);
+        replaceErrorPage(missing ? PanelPage::NotFound : PanelPage::LoadFailed, addressForUrl(info.url(), drives_),
+                         ReplaceAttempts);
         return;
     }
     if (awaitingStoppedPage_ && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
@@ -202,7 +202,7 @@ void WebEngineBrowser::stopRunaway()
     if (const qint64 renderer = page_->renderProcessPid(); renderer > 0)
         ::kill(static_cast<pid_t>(renderer), SIGKILL);
     awaitingRunawayPage_ = true;
-    showPanelPage(PanelPage::Runaway, subjectOf(url()));
+    showPanelPage(PanelPage::Runaway, addressForUrl(url(), drives_));
 }
 
 void WebEngineBrowser::refuseDownload(QWebEngineDownloadRequest* download)
@@ -213,7 +213,7 @@ void WebEngineBrowser::refuseDownload(QWebEngineDownloadRequest* download)
     download->cancel();
     const QString name =
         download->downloadFileName().isEmpty() ? download->url().fileName() : download->downloadFileName();
-    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? subjectOf(download->url()) : name);
+    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(download->url(), drives_) : name);
 }
 
 } // namespace quorant

@@ -2,6 +2,8 @@
 
 #include "platform/qt/panel_pages.h"
 
+#include <QChar>
+#include <QMap>
 #include <QSet>
 #include <QWebEngineView>
 
@@ -41,6 +43,8 @@ public:
     // page, the one before that, where the runaway page was reached from.
     void goBack();
 
+    // The drives whose files the panel pages name by the control's path.
+    void setDrives(const QMap<QChar, QString>& drives) { drives_ = drives; }
     void setDefaultZoom(double factor);
     // Back to the default zoom (Ctrl+0).
     void resetZoom();
@@ -80,6 +84,7 @@ private:
     bool awaitingRunawayPage_ = false;
     QSet<QUrl> refusedOnPage_;
     double defaultZoom_ = 1.0;
+    QMap<QChar, QString> drives_;
 };
 
 } // namespace quorant

@@ -20,8 +20,9 @@ struct PageCase {
     const char* element;   // on the links page
     const char* shownFile; // the file the view ends on
     const char* heading;
-    const char* logged; // in the error log; "" for nothing
-    bool notice;        // a panel notice says why nothing happened
+    const char* logged;     // in the error log; "" for nothing
+    bool notice;            // a panel notice says why nothing happened
+    const char* shows = ""; // a text of the page shown afterwards
 };
 
 const PageCase PageCases[] = {
@@ -34,10 +35,10 @@ const PageCase PageCases[] = {
     {"Ssh", "ssh", "Start.html", "Links", "Address refused: ssh://root@10.0.0.1", true},
     {"Tel", "tel", "Start.html", "Links", "Address refused: tel:+49301234", true},
     {"Pdf", "pdf", "manual.pdf", "manual.pdf", "", false},
-    {"Zip", "zip", "panel page", "This document cannot be shown on this panel", "", false},
+    {"Zip", "zip", "panel page", "This document cannot be shown on this panel", "", false, "parts.zip"},
     {"TargetBlank", "blank", "page2.html", "Page Two", "", false},
     {"WindowOpen", "open", "page2.html", "Page Two", "", false},
-    {"MissingPage", "missing", "nothere.html", "Page not found", "", false},
+    {"MissingPage", "missing", "nothere.html", "Page not found", "", false, "D:\\Documentation\\LINKS\\nothere.html"},
 };
 
 void PrintTo(const PageCase& row, std::ostream* out) { *out << row.name; }
@@ -99,6 +100,10 @@ TEST_P(PageTableTest, TheViewTheHeadingAndTheLogAfterAPress)
         << "heading: " << view_->heading()->text().toStdString();
     ASSERT_TRUE(waitUntil([&] { return !view_->browser()->isBusy(); }));
     EXPECT_EQ(shownFile(), QString::fromLatin1(row.shownFile));
+    if (*row.shows != '\0') {
+        const QString text = evaluate(QStringLiteral("document.body.innerText")).toString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(row.shows))) << text.toStdString();
+    }
     const std::string log = errorLog();
     if (*row.logged == '\0')
         EXPECT_EQ(log, "");
