@@ -3,7 +3,8 @@
 # (no window manager, as a panel runs) with a page of service links,
 # pressed with xdotool: a refused address's notice, a page's message, the
 # panel pages of a missing page and of a download, and a PDF manual shown
-# inline. Writes them to docs/screenshots/ (or the folder given).
+# inline; and at 800 x 600 a panel page with the smallest footer labels.
+# Writes them to docs/screenshots/ (or the folder given).
 # Needs a build (scripts/build.sh), Xvfb and xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,7 +59,7 @@ import sys
 lines = ["PX-400 Operating manual", "", "1  Safety", "Switch the machine off at the main switch",
          "before any work on the spindle.", "", "2  Daily checks", "Oil level of the main spindle",
          "Coolant level", "Guards and emergency stops"]
-text = "BT /F1 28 Tf 72 760 Td 36 TL " + " ".join(
+text = "BT /F1 20 Tf 72 760 Td 28 TL " + " ".join(
     "(%s) '" % l.replace("(", r"\(").replace(")", r"\)") for l in lines) + " ET"
 objects = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 842] /Resources << /Font << /F1 4 0 R >> >> "
@@ -79,19 +80,29 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-"$viewer" --install "$install" --variables "$install/variables.json" >"$scratch/viewer.log" 2>&1 &
-pids+=($!)
-xdotool search --sync --name '^Quorant$' >/dev/null
-sleep 4
+# The viewer at a resolution; the browser's top and the footer's middle.
+start() {
+  "$viewer" --install "$install" --variables "$install/variables.json" --resolution "$1" >>"$scratch/viewer.log" 2>&1 &
+  viewer_pid=$!
+  pids+=("$viewer_pid")
+  width=$1 top=$2 footer=$3
+  xdotool search --sync --name '^Quorant$' >/dev/null
+  sleep 4
+}
+# The links are 70 px apart; the footer's eleven places of equal width.
+link() { xdotool mousemove 300 $((top + 50 + 70 * $1)) click 1; sleep "${2:-2}"; }
+button() { xdotool mousemove $((width * (2 * $1 - 1) / 22)) "$footer" click 1; sleep "${2:-2}"; }
+shot() { "$grab" "$out/$1.png" ${2:+"$2"}; echo "$out/$1.png"; }
+# The notice's OK button, at the right of a notice 1024 px wide.
+ok() { xdotool mousemove 1066 225 click 1; sleep 1; }
 
-# The browser starts at y 149 at 1280 x 1024; the links are 70 px apart.
-link() { xdotool mousemove 300 $((149 + 50 + 70 * $1)) click 1; sleep "${2:-2}"; }
-button() { xdotool mousemove $((1280 * (2 * $1 - 1) / 22)) 960 click 1; sleep "${2:-2}"; }
-shot() { "$grab" "$out/$1.png"; echo "$out/$1.png"; }
-ok() { xdotool mousemove 1140 240 click 1; sleep 1; }
-
+start 1280 149 970
 link 2; shot notice-refused-address; ok
 link 4; shot notice-page-message; ok
 link 3; shot panel-page-not-found; button 5
 link 1; shot panel-page-document; button 5
 link 0 5; shot pdf-inline
+kill "$viewer_pid"; wait "$viewer_pid" 2>/dev/null || true
+
+start 800 87 568
+link 3; shot panel-page-800x600 800x600
