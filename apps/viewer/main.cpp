@@ -1,4 +1,4 @@
-#include "apps/barebrowser/startup_report.h"
+#include "apps/common/startup_report.h"
 #include "apps/viewer/installation.h"
 #include "apps/viewer/screenshot_taker.h"
 #include "apps/viewer/viewer_options.h"

@@ -1,12 +1,12 @@
 #include "platform/qt/component_module.h"
 
-#include "host/standin/standin_components.h"
+#include "control/module_state.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_module_info.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_screen_metrics.h"
-#include "services/module_state.h"
+#include "standin/standin_components.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/standin/text_table.h"
+#include "host/footer.h"
+#include "standin/text_table.h"
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ class FooterWidget : public QWidget {
 
 public:
     static constexpr int ButtonCount = 11;
-    static constexpr int ExitButton = 11;
+    static constexpr int ExitButton = Footer::ExitButton;
     // Labels stay legible on the smallest panel: a seventh of the footer's
     // height, never less than this.
     static constexpr int MinimumLabelPixels = 12;

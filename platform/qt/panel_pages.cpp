@@ -54,13 +54,10 @@ PageText textOf(PanelPage page)
     return {};
 }
 
-const QString& pageTemplate()
+QString pageTemplate()
 {
-    static const QString text = [] {
-        QFile file(QStringLiteral(":/quorant/panel_pages/panel_page.html"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }();
-    return text;
+    QFile file(QStringLiteral(":/quorant/panel_pages/panel_page.html"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace

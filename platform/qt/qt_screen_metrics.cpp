@@ -1,5 +1,7 @@
 #include "platform/qt/qt_screen_metrics.h"
 
+#include "host/design.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -8,11 +10,10 @@ namespace quorant {
 namespace {
 
 constexpr float TwipsPerInch = 1440;
-constexpr float DesignTwipsPerPixel = 15;
 
 float twipsPerPixel(qreal logicalDpi)
 {
-    return logicalDpi > 0 ? TwipsPerInch / static_cast<float>(logicalDpi) : DesignTwipsPerPixel;
+    return logicalDpi > 0 ? TwipsPerInch / static_cast<float>(logicalDpi) : design::TwipsPerPixel;
 }
 
 } // namespace
@@ -20,13 +21,13 @@ float twipsPerPixel(qreal logicalDpi)
 float QtScreenMetrics::twipsPerPixelX() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? twipsPerPixel(screen->logicalDotsPerInchX()) : DesignTwipsPerPixel;
+    return screen ? twipsPerPixel(screen->logicalDotsPerInchX()) : design::TwipsPerPixel;
 }
 
 float QtScreenMetrics::twipsPerPixelY() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? twipsPerPixel(screen->logicalDotsPerInchY()) : DesignTwipsPerPixel;
+    return screen ? twipsPerPixel(screen->logicalDotsPerInchY()) : design::TwipsPerPixel;
 }
 
 } // namespace quorant

@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 using LayoutTest = ViewFixture;
@@ -52,4 +52,4 @@ TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

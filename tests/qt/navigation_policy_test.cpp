@@ -1,5 +1,5 @@
 #include "platform/qt/navigation_policy.h"
-#include "tests/qt/scratch_folder.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 TEST(NavigationPolicyTest, AddressesInsideAndOutsideTheDrivesAndTheAllowedHosts)
 {
-    ScratchFolder scratch;
+    harness::ScratchFolder scratch;
     const std::filesystem::path drive = scratch.folder("drives/D");
     scratch.write("drives/D/Documentation/Start.html", "start");
     scratch.write("elsewhere/secret.html", "secret");

@@ -13,16 +13,16 @@
 // first-use allocations settled) to the last. With --max-growth-percent
 // the exit status is 1 when it grew more; 2 when a page does not load.
 
-#include "apps/barebrowser/process_memory.h"
-#include "host/standin/variables_file.h"
+#include "apps/common/process_memory.h"
 #include "platform/qt/quorant_services.h"
 #include "platform/qt/quorant_widget.h"
 #include "platform/qt/web_engine_browser.h"
+#include "standin/variables_file.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
@@ -103,9 +103,10 @@ int main(int argc, char** argv)
                      SettledCycle);
         return 2;
     }
-    const QTemporaryDir scratch;
+    const quorant::harness::ScratchFolder scratch;
     const QDir demo(arguments.at(1));
-    const QuorantServices services = demoServices(demo, scratch.filePath(QStringLiteral("errors.log")));
+    const QuorantServices services =
+        demoServices(demo, QString::fromStdString((scratch.path() / "errors.log").string()));
 
     long settled = 0;
     long last = 0;
