@@ -1,5 +1,6 @@
 #include "platform/qt/quorant_widget.h"
 
+#include "control/module_state.h"
 #include "control/quorant.h"
 #include "platform/qt/browser_adapter.h"
 #include "platform/qt/browser_setup.h"
@@ -13,7 +14,6 @@
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/qt/web_engine_browser.h"
-#include "services/module_state.h"
 
 #include <QDir>
 #include <QShowEvent>
@@ -91,8 +91,8 @@ QuorantWidget::QuorantWidget(const QuorantServices& services, QWidget* parent) :
     setUpBrowser(*parts_->browser, parts_->services.browser, parts_->module->drives());
     ModuleState& module = parts_->module->state();
     connect(parts_->browser, &WebEngineBrowser::addressRefused, this, [&module](const QUrl& address) {
-        module.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
-                                 L"WebBrowser", L"WebBrowser_BeforeNavigate2");
+        module.global.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
+                                        L"WebBrowser", L"WebBrowser_BeforeNavigate2");
     });
     connect(&parts_->browserTimer.qtTimer(), &QTimer::timeout, this, [&control] { control.BrowserTimer_Timer(); });
     connect(parts_->browser, &WebEngineBrowser::downloadComplete, this,

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 TEST(NavigationPolicyTest, AddressesInsideAndOutsideTheDrivesAndTheAllowedHosts)
@@ -77,4 +77,4 @@ TEST(NavigationPolicyTest, AddressesInsideAndOutsideTheDrivesAndTheAllowedHosts)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

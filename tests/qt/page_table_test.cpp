@@ -10,7 +10,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 // What becomes of one link of a catalogue page when the operator presses
@@ -125,4 +125,4 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageTableTest, ::testing::ValuesIn(PageCases),
                          [](const ::testing::TestParamInfo<PageCase>& page) { return std::string(page.param.name); });
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-namespace quorant::testing {
+namespace quorant::tests {
 
 namespace {
 const QStringList DesktopSchemes{QStringLiteral("file"),   QStringLiteral("http"), QStringLiteral("https"),
@@ -90,6 +90,6 @@ QString PanelBrowserFixture::shownFile() const
     return shown.scheme() == QLatin1String("data") ? QStringLiteral("panel page") : shown.fileName();
 }
 
-std::string PanelBrowserFixture::xdgOpenCalls() const { return readWhole(scratch_.path() / "xdg-open.calls"); }
+std::string PanelBrowserFixture::xdgOpenCalls() const { return harness::readWhole(scratch_.path() / "xdg-open.calls"); }
 
-} // namespace quorant::testing
+} // namespace quorant::tests

@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QVariant>
 
-namespace quorant::testing {
+namespace quorant::tests {
 
 // Takes the addresses that would go to the desktop's programs.
 class DesktopRecorder : public QObject {
@@ -51,4 +51,4 @@ protected:
     DesktopRecorder desktop_;
 };
 
-} // namespace quorant::testing
+} // namespace quorant::tests

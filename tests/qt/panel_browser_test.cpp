@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 using PanelBrowserTest = PanelBrowserFixture;
@@ -260,9 +260,9 @@ TEST_F(PanelBrowserTest, TheZoomIsTheSettingsAtEachShowAndAfterCtrlZero)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 // At 800 x 600 the browser lies on the offscreen screen (800 x 800), where
@@ -289,4 +289,4 @@ TEST_F(PanelBrowserTest, ATwoFingerPinchZoomsThePage)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests
