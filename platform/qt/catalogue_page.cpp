@@ -6,8 +6,8 @@ namespace quorant {
 
 CataloguePage::CataloguePage(QObject* parent) : QWebEnginePage(parent)
 {
-    // Not opened in a window of its own: the page learns that no window
-    // opened, and the view shows the address, so Back returns.
+    // Never opened in a window of its own: the view shows the address, so
+    // Back returns to the page that asked.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
         if (request.requestedUrl().isValid() && !request.requestedUrl().isEmpty())
             emit sameViewRequested(request.requestedUrl());

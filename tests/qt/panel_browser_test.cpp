@@ -160,6 +160,21 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
     EXPECT_EQ(pressed.size(), 1);
 }
 
+TEST_F(PanelBrowserTest, WindowOpenShowsAnAllowedAddressHereAndARefusedOneNowhere)
+{
+    writePage("LINKS", "Start.html", LinksPage);
+    writePage("LINKS", "page2.html", "<!DOCTYPE html><title>Page Two</title>");
+    openMachine(L"LINKS", QStringLiteral("Links"));
+    evaluate(QStringLiteral("window.open('page2.html'), 0"));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page Two")));
+    evaluate(QStringLiteral("window.open('file:///etc/passwd'), 0"));
+    ASSERT_TRUE(waitUntil([&] { return view_->browser()->notice()->isVisible(); }, 5000));
+    EXPECT_EQ(shownFile(), QStringLiteral("page2.html"));
+    EXPECT_NE(errorLog().find("Address refused: file:///etc/passwd"), std::string::npos);
+    clickFooterButton(5);
+    EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
+}
+
 TEST_F(PanelBrowserTest, PrintingIsNotAvailable)
 {
     writePage("PRINT", "Start.html", "<!DOCTYPE html><title>Print</title><script>window.print()</script>");
