@@ -1,6 +1,6 @@
 #include "platform/qt/touch_scroll.h"
 
-#include "platform/qt/panel_notice.h"
+#include "platform/qt/view_notice.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -35,7 +35,7 @@ void TouchScroll::watch(QObject* child)
     // The engine draws the page in a child widget of the view, made anew
     // when the page's renderer is; the panel's notices are not the page.
     auto* widget = qobject_cast<QWidget*>(child);
-    if (widget && !qobject_cast<PanelNotice*>(widget))
+    if (widget && !qobject_cast<ViewNotice*>(widget))
         widget->installEventFilter(this);
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/qt/address_url.h"
 #include "platform/qt/catalogue_page.h"
-#include "platform/qt/panel_notice.h"
+#include "platform/qt/view_notice.h"
 
 #include <QFileInfo>
 #include <QShortcut>
@@ -27,7 +27,7 @@ constexpr int RetryMilliseconds = 50;
 } // namespace
 
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
-    : QWebEngineView(parent), page_(new CataloguePage(this)), notice_(new PanelNotice(this))
+    : QWebEngineView(parent), page_(new CataloguePage(this)), viewNotice_(new ViewNotice(this))
 {
     setPage(page_);
     connect(this, &QWebEngineView::loadStarted, this, [this] {
@@ -40,11 +40,11 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::loadEnded);
     connect(page_, &CataloguePage::addressRefused, this, &WebEngineBrowser::refuse);
     connect(page_, &CataloguePage::sameViewRequested, this, &WebEngineBrowser::open);
-    connect(page_, &CataloguePage::dialogNotice, notice_, &PanelNotice::post);
+    connect(page_, &CataloguePage::dialogNotice, viewNotice_, &ViewNotice::post);
     // After the dialog's answer has gone back to the page.
     connect(page_, &CataloguePage::runaway, this, &WebEngineBrowser::stopRunaway, Qt::QueuedConnection);
     connect(page_, &QWebEnginePage::printRequested, this, [this] {
-        notice_->post(QStringLiteral("Not available"), QStringLiteral("Printing is not available on this panel."));
+        viewNotice_->post(QStringLiteral("Not available"), QStringLiteral("Printing is not available on this panel."));
     });
     connect(page_->profile(), &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::refuseDownload);
     auto* resetZoomKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
@@ -130,8 +130,8 @@ QString WebEngineBrowser::locationName() const
 
 void WebEngineBrowser::refuse(const QUrl& url)
 {
-    notice_->post(QStringLiteral("Not available on this panel"),
-                  QStringLiteral("This panel does not open %1").arg(url.toDisplayString()));
+    viewNotice_->post(QStringLiteral("Not available on this panel"),
+                      QStringLiteral("This panel does not open %1").arg(url.toDisplayString()));
     if (!refusedOnPage_.contains(url)) {
         refusedOnPage_.insert(url);
         emit addressRefused(url);
@@ -141,7 +141,7 @@ void WebEngineBrowser::refuse(const QUrl& url)
 void WebEngineBrowser::newPage()
 {
     refusedOnPage_.clear();
-    notice_->clear();
+    viewNotice_->clear();
     page_->newPage();
 }
 

@@ -13,7 +13,7 @@ class QWebEngineLoadingInfo;
 namespace quorant {
 
 class CataloguePage;
-class PanelNotice;
+class ViewNotice;
 
 // The catalogue browser: a QWebEngineView that tells whether it is loading
 // and raises downloadComplete after each finished load, whether or not the
@@ -27,7 +27,7 @@ public:
     explicit WebEngineBrowser(QWidget* parent = nullptr);
 
     CataloguePage* cataloguePage() const noexcept { return page_; }
-    PanelNotice* notice() const noexcept { return notice_; }
+    ViewNotice* viewNotice() const noexcept { return viewNotice_; }
 
     // Loads the address when the navigation policy allows it, else shows
     // the panel page that says so; busy from this call until the load ends.
@@ -70,7 +70,7 @@ private:
     void newPage();
 
     CataloguePage* page_;
-    PanelNotice* notice_;
+    ViewNotice* viewNotice_;
     bool requested_ = false;
     bool loading_ = false;
     bool replacing_ = false;

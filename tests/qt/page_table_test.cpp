@@ -1,5 +1,5 @@
 #include "platform/qt/heading_widget.h"
-#include "platform/qt/panel_notice.h"
+#include "platform/qt/view_notice.h"
 #include "platform/qt/web_engine_browser.h"
 #include "tests/qt/panel_browser_fixture.h"
 
@@ -92,8 +92,8 @@ TEST_P(PageTableTest, TheViewTheHeadingAndTheLogAfterAPress)
 
     clickElement(QString::fromLatin1(row.element));
     if (row.notice) {
-        ASSERT_TRUE(waitUntil([&] { return view_->browser()->notice()->isVisible(); }, 5000));
-        EXPECT_TRUE(view_->browser()->notice()->text().contains(QStringLiteral("does not open")));
+        ASSERT_TRUE(waitUntil([&] { return view_->browser()->viewNotice()->isVisible(); }, 5000));
+        EXPECT_TRUE(view_->browser()->viewNotice()->text().contains(QStringLiteral("does not open")));
         QTest::qWait(300);
     }
     ASSERT_TRUE(waitForHeading(QString::fromLatin1(row.heading)))

@@ -1,7 +1,7 @@
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/page_dialogs.h"
-#include "platform/qt/panel_notice.h"
+#include "platform/qt/view_notice.h"
 #include "platform/qt/web_engine_browser.h"
 #include "tests/qt/panel_browser_fixture.h"
 
@@ -28,11 +28,11 @@ TEST_F(PanelBrowserTest, ARefusedAddressIsReportedOncePerPageAndNoticedEachTime)
 {
     writePage("LINKS", "Start.html", LinksPage);
     openMachine(L"LINKS", QStringLiteral("Links"));
-    QSignalSpy notices(view_->browser()->notice(), &PanelNotice::posted);
+    QSignalSpy notices(view_->browser()->viewNotice(), &ViewNotice::posted);
     clickElement(QStringLiteral("passwd"));
     ASSERT_TRUE(waitUntil([&] { return notices.size() == 1; }, 5000));
-    QTest::mouseClick(view_->browser()->notice()->okButton(), Qt::LeftButton);
-    EXPECT_FALSE(view_->browser()->notice()->isVisible());
+    QTest::mouseClick(view_->browser()->viewNotice()->okButton(), Qt::LeftButton);
+    EXPECT_FALSE(view_->browser()->viewNotice()->isVisible());
     clickElement(QStringLiteral("passwd"));
     ASSERT_TRUE(waitUntil([&] { return notices.size() == 2; }, 5000));
     const std::string log = errorLog();
@@ -49,7 +49,7 @@ TEST_F(PanelBrowserTest, ARefusedAddressIsReportedOncePerPageAndNoticedEachTime)
     EXPECT_EQ(errorLog().find("Address refused", first + 1), std::string::npos);
     clickElement(QStringLiteral("alerts"));
     ASSERT_TRUE(waitUntil([&] { return view_->browser()->url().fileName() == QStringLiteral("alerts.html"); }));
-    EXPECT_FALSE(view_->browser()->notice()->isVisible());
+    EXPECT_FALSE(view_->browser()->viewNotice()->isVisible());
     clickFooterButton(5);
     ASSERT_TRUE(waitForHeading(QStringLiteral("Links")));
     ASSERT_TRUE(waitUntil([&] { return !view_->browser()->isBusy(); }));
@@ -135,7 +135,7 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
               "document.title='answer '+JSON.stringify(answer)+' '+sure;"
               "setTimeout(function(){for(var i=0;;i++)alert('alert '+i);},0);</script>");
     openMachine(L"LINKS", QStringLiteral("Links"));
-    QSignalSpy notices(view_->browser()->notice(), &PanelNotice::posted);
+    QSignalSpy notices(view_->browser()->viewNotice(), &ViewNotice::posted);
     clickElement(QStringLiteral("alerts"));
     ASSERT_TRUE(waitForHeading(QStringLiteral("answer \"\" false"))) << "prompt answers empty, confirm Cancel";
     // The loop is stopped, the panel's page says so, and Back leads to the
@@ -151,7 +151,7 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
         notices.at(2).at(1).toString().endsWith(QStringLiteral("Further messages of this page are not shown.")));
     for (const QList<QVariant>& posted : notices)
         EXPECT_FALSE(posted.at(1).toString().contains(installation())) << "no host path";
-    PanelNotice& notice = *view_->browser()->notice();
+    ViewNotice& notice = *view_->browser()->viewNotice();
     clickFooterButton(5);
     EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
     EXPECT_FALSE(notice.isVisible());
@@ -168,7 +168,7 @@ TEST_F(PanelBrowserTest, WindowOpenShowsAnAllowedAddressHereAndARefusedOneNowher
     evaluate(QStringLiteral("window.open('page2.html'), 0"));
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page Two")));
     evaluate(QStringLiteral("window.open('file:///etc/passwd'), 0"));
-    ASSERT_TRUE(waitUntil([&] { return view_->browser()->notice()->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return view_->browser()->viewNotice()->isVisible(); }, 5000));
     EXPECT_EQ(shownFile(), QStringLiteral("page2.html"));
     EXPECT_NE(errorLog().find("Address refused: file:///etc/passwd"), std::string::npos);
     clickFooterButton(5);
@@ -179,8 +179,8 @@ TEST_F(PanelBrowserTest, PrintingIsNotAvailable)
 {
     writePage("PRINT", "Start.html", "<!DOCTYPE html><title>Print</title><script>window.print()</script>");
     openMachine(L"PRINT", QStringLiteral("Print"));
-    ASSERT_TRUE(waitUntil([&] { return view_->browser()->notice()->isVisible(); }, 5000));
-    EXPECT_EQ(view_->browser()->notice()->text(), QStringLiteral("Printing is not available on this panel."));
+    ASSERT_TRUE(waitUntil([&] { return view_->browser()->viewNotice()->isVisible(); }, 5000));
+    EXPECT_EQ(view_->browser()->viewNotice()->text(), QStringLiteral("Printing is not available on this panel."));
 }
 
 const char* const LongPage = "<!DOCTYPE html><title>Long</title><body style=\"margin:0;font-size:40px\">"

@@ -11,12 +11,12 @@ namespace quorant {
 // A touch-sized notice across the top of the browser, in the panel's
 // colours, closed with its OK button. Notices that come while one is
 // shown wait behind it.
-class PanelNotice : public QFrame {
+class ViewNotice : public QFrame {
     Q_OBJECT
 
 public:
     // Placed over the parent, which it follows as it is resized.
-    explicit PanelNotice(QWidget* parent);
+    explicit ViewNotice(QWidget* parent);
 
     void post(const QString& caption, const QString& text);
     // Closes the notice and drops those waiting.

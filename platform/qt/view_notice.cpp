@@ -1,4 +1,4 @@
-#include "platform/qt/panel_notice.h"
+#include "platform/qt/view_notice.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@ namespace quorant {
 
 namespace {
 
-const char* const Style = "quorant--PanelNotice{background:#1d3b5c;border:3px solid #c8d1db;border-radius:10px}"
+const char* const Style = "quorant--ViewNotice{background:#1d3b5c;border:3px solid #c8d1db;border-radius:10px}"
                           "QLabel{color:white;background:transparent}"
                           "QLabel#caption{color:#c8d1db;font-size:16px;font-weight:bold}"
                           "QLabel#text{font-size:22px}"
@@ -20,11 +20,11 @@ const char* const Style = "quorant--PanelNotice{background:#1d3b5c;border:3px so
 
 } // namespace
 
-PanelNotice::PanelNotice(QWidget* parent)
+ViewNotice::ViewNotice(QWidget* parent)
     : QFrame(parent), caption_(new QLabel(this)), text_(new QLabel(this)),
       ok_(new QPushButton(QStringLiteral("OK"), this))
 {
-    setObjectName(QStringLiteral("panelNotice"));
+    setObjectName(QStringLiteral("viewNotice"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QString::fromLatin1(Style));
     caption_->setObjectName(QStringLiteral("caption"));
@@ -42,12 +42,12 @@ PanelNotice::PanelNotice(QWidget* parent)
     layout->setSpacing(20);
     layout->addLayout(words, 1);
     layout->addWidget(ok_, 0, Qt::AlignVCenter);
-    connect(ok_, &QPushButton::clicked, this, &PanelNotice::next);
+    connect(ok_, &QPushButton::clicked, this, &ViewNotice::next);
     parent->installEventFilter(this);
     hide();
 }
 
-void PanelNotice::post(const QString& caption, const QString& text)
+void ViewNotice::post(const QString& caption, const QString& text)
 {
     emit posted(caption, text);
     if (isVisible()) {
@@ -57,17 +57,17 @@ void PanelNotice::post(const QString& caption, const QString& text)
     showEntry({caption, text});
 }
 
-void PanelNotice::clear()
+void ViewNotice::clear()
 {
     waiting_.clear();
     hide();
 }
 
-QString PanelNotice::caption() const { return caption_->text(); }
+QString ViewNotice::caption() const { return caption_->text(); }
 
-QString PanelNotice::text() const { return text_->text(); }
+QString ViewNotice::text() const { return text_->text(); }
 
-void PanelNotice::showEntry(const Entry& entry)
+void ViewNotice::showEntry(const Entry& entry)
 {
     caption_->setText(entry.caption);
     // A page's message may be long; the notice keeps to the top of the view.
@@ -77,7 +77,7 @@ void PanelNotice::showEntry(const Entry& entry)
     raise();
 }
 
-void PanelNotice::next()
+void ViewNotice::next()
 {
     if (waiting_.isEmpty()) {
         hide();
@@ -86,7 +86,7 @@ void PanelNotice::next()
     showEntry(waiting_.takeFirst());
 }
 
-void PanelNotice::place()
+void ViewNotice::place()
 {
     const QWidget* area = parentWidget();
     const int width = std::min(area->width() - 32, std::max(area->width() * 4 / 5, 480));
@@ -94,7 +94,7 @@ void PanelNotice::place()
     setGeometry((area->width() - width) / 2, 16, width, height);
 }
 
-bool PanelNotice::eventFilter(QObject* watched, QEvent* event)
+bool ViewNotice::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
         place();
