@@ -1,7 +1,5 @@
 #include "platform/qt/touch_scroll.h"
 
-#include "platform/qt/view_notice.h"
-
 #include <QApplication>
 #include <QChildEvent>
 #include <QMouseEvent>
@@ -33,9 +31,8 @@ TouchScroll::TouchScroll(QWidget& view, int scrollbarWidth) : QObject(&view), vi
 void TouchScroll::watch(QObject* child)
 {
     // The engine draws the page in a child widget of the view, made anew
-    // when the page's renderer is; the panel's notices are not the page.
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (widget && !qobject_cast<ViewNotice*>(widget))
+    // when the page's renderer is, and the view's focus proxy once made.
+    if (auto* widget = qobject_cast<QWidget*>(child))
         widget->installEventFilter(this);
 }
 
@@ -46,8 +43,9 @@ bool TouchScroll::eventFilter(QObject* watched, QEvent* event)
             watch(static_cast<QChildEvent*>(event)->child());
         return false;
     }
+    // Only the page: the panel's notices over it are widgets of their own.
     auto* target = qobject_cast<QWidget*>(watched);
-    if (!target || replaying_)
+    if (!target || target != view_.focusProxy() || replaying_)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
