@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWebEngineSettings>
 #include <QWheelEvent>
 
 namespace quorant::tests {
@@ -171,6 +172,20 @@ TEST_F(PanelBrowserTest, WindowOpenShowsAnAllowedAddressHereAndARefusedOneNowher
     ASSERT_TRUE(waitUntil([&] { return view_->browser()->viewNotice()->isVisible(); }, 5000));
     EXPECT_EQ(shownFile(), QStringLiteral("page2.html"));
     EXPECT_NE(errorLog().find("Address refused: file:///etc/passwd"), std::string::npos);
+    clickFooterButton(5);
+    EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
+}
+
+// An engine built without its PDF viewer downloads PDFs instead.
+TEST_F(PanelBrowserTest, APdfTheEngineCannotShowGetsThePanelPage)
+{
+    writePage("LINKS", "Start.html", "<!DOCTYPE html><title>Links</title><a id=\"pdf\" href=\"manual.pdf\">pdf</a>");
+    writePage("LINKS", "manual.pdf", "%PDF-1.4\n%%EOF\n");
+    openMachine(L"LINKS", QStringLiteral("Links"));
+    view_->browser()->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    clickElement(QStringLiteral("pdf"));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("This document cannot be shown on this panel")));
+    EXPECT_TRUE(evaluate(QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("manual.pdf")));
     clickFooterButton(5);
     EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
 }
