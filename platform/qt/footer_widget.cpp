@@ -44,7 +44,13 @@ bool FooterWidget::setButtonPicture(int number, const QString& picture)
     if (!target)
         return false;
     const QString file = pictureFile(picturesFolder_, picture);
-    target->setPicture(file.isEmpty() ? QPixmap() : QPixmap(file));
+    const QPixmap face = file.isEmpty() ? QPixmap() : QPixmap(file);
+    // The face stays blank; the log says which file is to blame.
+    if (face.isNull() && !picture.isEmpty())
+        qWarning("Quorant: footer button %d: the picture \"%s\" %s", number, qPrintable(picture),
+                 file.isEmpty() ? "is not inside the pictures folder"
+                                : qPrintable(QStringLiteral("cannot be loaded from %1").arg(file)));
+    target->setPicture(face);
     target->setToolTip(picture);
     return true;
 }

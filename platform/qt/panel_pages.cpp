@@ -22,7 +22,8 @@ PageText textOf(PanelPage page)
         return {QStringLiteral("No catalogue page"),
                 QStringLiteral("The browser was given no page to show: no start page of this machine's catalogue "
                                "was found."),
-                QStringLiteral("Check that this machine's catalogue is installed.")};
+                QStringLiteral("Check that this machine's catalogue is installed; quorant-check lists the places "
+                               "where it was looked for.")};
     case PanelPage::NoSuchDrive:
         return {QStringLiteral("Page not found"),
                 QStringLiteral("This page is on a drive that this panel does not have."),
