@@ -2,13 +2,13 @@
 #include "apps/viewer/installation.h"
 #include "apps/viewer/screenshot_taker.h"
 #include "apps/viewer/viewer_options.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/quorant_widget.h"
-#include "platform/qt/web_engine_browser.h"
+
+#include <quorant/quorant_widget.h>
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 #include <cstdio>
 #include <exception>
@@ -52,9 +52,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    QuorantServices services;
+    QuorantSettings settings;
     try {
-        services = servicesFor(install, options);
+        settings = settingsFor(install, options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quorant-viewer: %s\n", error.what());
         return 2;
@@ -65,10 +65,10 @@ int main(int argc, char** argv)
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* control = new QuorantWidget(services);
+    auto* control = new QuorantWidget(settings);
     layout->addWidget(control);
     QObject::connect(control, &QuorantWidget::footerButtonPressed, &window, [&window](int button) {
-        if (button == FooterWidget::ExitButton)
+        if (button == QuorantWidget::ExitButton)
             window.close();
     });
 
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         screenshot = std::make_unique<ScreenshotTaker>(*control, options.screenshotFile, options.timeoutSeconds);
     std::unique_ptr<StartupReport> startup;
     if (options.reportStartup)
-        startup = std::make_unique<StartupReport>(*control->browser());
+        startup = std::make_unique<StartupReport>(*control->findChild<QWebEngineView*>());
     window.show();
     return application.exec();
 }

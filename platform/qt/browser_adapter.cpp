@@ -6,7 +6,7 @@
 
 #include <QWebEngineHistory>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -17,8 +17,8 @@ const std::wstring Source = L"WebBrowser";
 
 } // namespace
 
-BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files)
-    : view_(view), extents_(view, screen, DesignTimeExtents), files_(files)
+BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths)
+    : view_(view), extents_(view, screen, DesignTimeExtents), paths_(paths)
 {
 }
 
@@ -32,7 +32,7 @@ void BrowserAdapter::navigate(const std::wstring& address)
         view_.showPanelPage(PanelPage::NoStartPage, {});
         throw Failure(InvalidArgument, L"Navigate: the address is empty", Source);
     }
-    const std::optional<QUrl> url = urlForAddress(address, files_);
+    const std::optional<QUrl> url = urlForAddress(address, paths_);
     if (!url) {
         view_.showPanelPage(PanelPage::NoSuchDrive, QString::fromStdWString(address));
         return;
@@ -64,4 +64,4 @@ void BrowserAdapter::stop() { view_.stopLoading(); }
 
 void BrowserAdapter::refresh() { view_.refresh(); }
 
-} // namespace quorant
+} // namespace quorant::qt

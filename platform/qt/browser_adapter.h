@@ -4,17 +4,18 @@
 #include "platform/qt/child_extents.h"
 
 namespace quorant {
-
-namespace posix {
-class PosixFileSystem;
+class HostPaths;
 }
+
+namespace quorant::qt {
+
 class WebEngineBrowser;
 
 // WebBrowser as the control reaches it, on a WebEngineBrowser. Commands the
 // browser cannot carry out throw, as the platform's browser refuses them.
 class BrowserAdapter final : public Browser {
 public:
-    BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files);
+    BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths);
 
     std::wstring className() const override { return L"WebBrowser"; }
     // The container's extents; the browser has no other properties.
@@ -35,7 +36,7 @@ public:
 private:
     WebEngineBrowser& view_;
     ChildExtents extents_;
-    const posix::PosixFileSystem& files_;
+    const HostPaths& paths_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -8,7 +8,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
-namespace quorant {
+namespace quorant::qt {
 
 void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const QMap<QChar, QString>& drives)
 {
@@ -34,4 +34,4 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
     view.setDefaultZoom(settings.zoomFactor);
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/qt/browser_settings.h"
+#include <quorant/browser_settings.h>
 
 #include <QChar>
 #include <QMap>
 #include <QString>
 
-namespace quorant {
+namespace quorant::qt {
 
 class WebEngineBrowser;
 
@@ -15,4 +15,4 @@ class WebEngineBrowser;
 // the context menu, finger-wide scrollbars, drag scrolling and the zoom.
 void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const QMap<QChar, QString>& drives);
 
-} // namespace quorant
+} // namespace quorant::qt

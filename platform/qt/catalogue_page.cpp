@@ -2,7 +2,7 @@
 
 #include <QWebEngineNewWindowRequest>
 
-namespace quorant {
+namespace quorant::qt {
 
 CataloguePage::CataloguePage(QObject* parent) : QWebEnginePage(parent)
 {
@@ -61,4 +61,4 @@ void CataloguePage::noticeFor(const QUrl& securityOrigin, PageDialogs::Kind kind
         emit runaway();
 }
 
-} // namespace quorant
+} // namespace quorant::qt

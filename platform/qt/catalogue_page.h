@@ -5,7 +5,7 @@
 
 #include <QWebEnginePage>
 
-namespace quorant {
+namespace quorant::qt {
 
 // The page of the catalogue browser: a panel's page. Navigations the page
 // starts (links, scripts, forms, redirects) keep to the navigation policy;
@@ -50,4 +50,4 @@ private:
     PageDialogs dialogs_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace quorant {
+namespace quorant::qt {
 
 FooterButtonWidget::FooterButtonWidget(QWidget* parent) : QAbstractButton(parent)
 {
@@ -42,4 +42,4 @@ void FooterButtonWidget::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-namespace quorant {
+namespace quorant::qt {
 
 // One button of the footer: its picture as the button's face, its label
 // under it. A touch presses it like a click.
@@ -23,4 +23,4 @@ private:
     QPixmap picture_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

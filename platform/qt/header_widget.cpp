@@ -4,7 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -61,4 +61,4 @@ void HeaderWidget::paintEvent(QPaintEvent*)
     painter.drawText(bottom, Qt::AlignRight | Qt::AlignTop, now.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -85,4 +85,4 @@ void HeadingWidget::paintEvent(QPaintEvent*)
     painter.drawText(area, shown, option);
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -88,4 +88,4 @@ bool NavigationPolicy::allowsHost(const QUrl& url) const
     return hosts_.contains(host) || hosts_.contains(withPort);
 }
 
-} // namespace quorant
+} // namespace quorant::qt

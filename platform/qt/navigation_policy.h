@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/qt/browser_settings.h"
+#include <quorant/browser_settings.h>
 
 #include <QStringList>
 #include <QUrl>
 
-namespace quorant {
+namespace quorant::qt {
 
 // Which addresses a catalogue page may show. file: addresses count by the
 // file they reach after links are followed, so a link inside a drive's
@@ -29,4 +29,4 @@ private:
     QStringList hosts_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

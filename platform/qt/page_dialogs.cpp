@@ -1,6 +1,6 @@
 #include "platform/qt/page_dialogs.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 PageDialogs::Notice PageDialogs::notice(Kind kind, const QString& message)
 {
@@ -20,4 +20,4 @@ PageDialogs::Notice PageDialogs::notice(Kind kind, const QString& message)
     return {caption, text};
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace quorant {
+namespace quorant::qt {
 
 // A page's alert, confirm and prompt as the panel shows them: a notice in
 // the view, answered at once so that nothing waits for the operator (the
@@ -32,4 +32,4 @@ private:
     int count_ = 0;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -86,4 +86,4 @@ QString panelPageScript(PanelPage page, const QString& subject)
         .arg(QString::fromUtf8(literal));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace quorant {
+namespace quorant::qt {
 
 // The browser's own pages, shown in place of the engine's: bundled with
 // the component, in the panel's style, with large text, the address or
@@ -25,4 +25,4 @@ QString panelPageHtml(PanelPage page, const QString& subject);
 // engine's error page of a failed load) and gives the page's title.
 QString panelPageScript(PanelPage page, const QString& subject);
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-namespace quorant {
+namespace quorant::qt {
 
 void QtMessageBox::show(const std::wstring& text, const std::wstring& title)
 {
@@ -12,4 +12,4 @@ void QtMessageBox::show(const std::wstring& text, const std::wstring& title)
     box.exec();
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -2,7 +2,7 @@
 
 #include "platform/message_box.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 // A QMessageBox with OK only and no icon, application-modal; waits until
 // it is closed.
@@ -11,4 +11,4 @@ public:
     void show(const std::wstring& text, const std::wstring& title) override;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -30,4 +30,4 @@ float QtScreenMetrics::twipsPerPixelY() const
     return screen ? twipsPerPixel(screen->logicalDotsPerInchY()) : design::TwipsPerPixel;
 }
 
-} // namespace quorant
+} // namespace quorant::qt

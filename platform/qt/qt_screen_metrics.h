@@ -2,7 +2,7 @@
 
 #include "platform/screen_metrics.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 // Twips per pixel of the primary screen: 1440 / its logical dots per inch
 // (15 at 96 dpi). Without a screen the design value 15 holds.
@@ -12,4 +12,4 @@ public:
     float twipsPerPixelY() const override;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

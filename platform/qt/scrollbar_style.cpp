@@ -1,6 +1,6 @@
 #include "platform/qt/scrollbar_style.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 QWebEngineScript wideScrollbarScript()
 {
@@ -26,4 +26,4 @@ QWebEngineScript wideScrollbarScript()
     return script;
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -2,7 +2,7 @@
 
 #include <QWebEngineScript>
 
-namespace quorant {
+namespace quorant::qt {
 
 // The width of the catalogue pages' scrollbars with the panel's style.
 constexpr int WideScrollbarWidth = 32;
@@ -13,4 +13,4 @@ constexpr int EngineScrollbarWidth = 16;
 // WideScrollbarWidth pixels, in the panel's colours.
 QWebEngineScript wideScrollbarScript();
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -147,4 +147,4 @@ void TouchScroll::glideStep()
     scrollBy(*target_, velocity_ * GlideMilliseconds);
 }
 
-} // namespace quorant
+} // namespace quorant::qt

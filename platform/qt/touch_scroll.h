@@ -9,7 +9,7 @@
 class QMouseEvent;
 class QWidget;
 
-namespace quorant {
+namespace quorant::qt {
 
 // Scrolls a browser view by dragging with the left button, as a touch
 // screen that sends mouse events drags: the page moves with the finger
@@ -51,4 +51,4 @@ private:
     QTimer glide_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

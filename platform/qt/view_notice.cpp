@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool ViewNotice::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 
-namespace quorant {
+namespace quorant::qt {
 
 // A touch-sized notice across the top of the browser, in the panel's
 // colours, closed with its OK button. Notices that come while one is
@@ -48,4 +48,4 @@ private:
     QList<Entry> waiting_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -15,7 +15,7 @@
 #include <csignal>
 #include <sys/types.h>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -216,4 +216,4 @@ void WebEngineBrowser::refuseDownload(QWebEngineDownloadRequest* download)
     showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(download->url(), drives_) : name);
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -10,7 +10,7 @@
 class QWebEngineDownloadRequest;
 class QWebEngineLoadingInfo;
 
-namespace quorant {
+namespace quorant::qt {
 
 class CataloguePage;
 class ViewNotice;
@@ -87,4 +87,4 @@ private:
     QMap<QChar, QString> drives_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -8,6 +8,8 @@
 #include <QTest>
 
 namespace quorant::tests {
+
+using namespace qt;
 namespace {
 
 using LayoutTest = ViewFixture;
@@ -28,19 +30,19 @@ TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resolution);
-        open(servicesFor(fixtureInstallation(), machine(L"TM-1", c.resolution)));
+        open(settingsFor(fixtureInstallation(), machine(L"TM-1", c.resolution)));
         EXPECT_EQ(view_->size(), c.control);
-        EXPECT_EQ(view_->header()->geometry(), c.header);
-        EXPECT_EQ(view_->heading()->geometry(), c.heading);
-        EXPECT_EQ(view_->browser()->geometry(), c.browser);
-        EXPECT_EQ(view_->footer()->geometry(), c.footer);
-        EXPECT_EQ(view_->heading()->fontClass(), QStringLiteral("LSU%1").arg(c.headingPoints));
-        EXPECT_EQ(view_->heading()->font().pointSize(), c.headingPoints);
-        EXPECT_TRUE(view_->heading()->font().bold());
-        for (int button = 1; button <= FooterWidget::ButtonCount; ++button)
-            EXPECT_EQ(view_->footer()->button(button)->font().pixelSize(), c.footerLabelPixels) << button;
+        EXPECT_EQ(parts().header()->geometry(), c.header);
+        EXPECT_EQ(parts().heading()->geometry(), c.heading);
+        EXPECT_EQ(parts().browser()->geometry(), c.browser);
+        EXPECT_EQ(parts().footer()->geometry(), c.footer);
+        EXPECT_EQ(parts().heading()->fontClass(), QStringLiteral("LSU%1").arg(c.headingPoints));
+        EXPECT_EQ(parts().heading()->font().pointSize(), c.headingPoints);
+        EXPECT_TRUE(parts().heading()->font().bold());
+        for (int button = 1; button <= qt::FooterWidget::ButtonCount; ++button)
+            EXPECT_EQ(parts().footer()->button(button)->font().pixelSize(), c.footerLabelPixels) << button;
         // The label fits under the picture.
-        const FooterButtonWidget& exit = *view_->footer()->button(FooterWidget::ExitButton);
+        const qt::FooterButtonWidget& exit = *parts().footer()->button(qt::FooterWidget::ExitButton);
         EXPECT_GE(exit.height() - exit.fontMetrics().height(), exit.height() / 2);
 
         // The control keeps its size, whatever the container asks for.

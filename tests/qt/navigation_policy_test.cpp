@@ -20,8 +20,8 @@ TEST(NavigationPolicyTest, AddressesInsideAndOutsideTheDrivesAndTheAllowedHosts)
     BrowserSettings settings;
     settings.allowedFolders = {root + QStringLiteral("/extra")};
     settings.allowedHosts = {QStringLiteral("Docs.Example.com"), QStringLiteral("10.0.0.5:8080")};
-    const NavigationPolicy policy(settings, {root + QStringLiteral("/drives/D")});
-    const NavigationPolicy linkedDrive(settings, {root + QStringLiteral("/linked")});
+    const qt::NavigationPolicy policy(settings, {root + QStringLiteral("/drives/D")});
+    const qt::NavigationPolicy linkedDrive(settings, {root + QStringLiteral("/linked")});
 
     const struct {
         QString address;
@@ -62,7 +62,7 @@ TEST(NavigationPolicyTest, AddressesInsideAndOutsideTheDrivesAndTheAllowedHosts)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address.toStdString());
         EXPECT_EQ(policy.allows(QUrl(c.address)), c.allowed);
-        EXPECT_TRUE(NavigationPolicy().allows(QUrl(c.address))) << "a policy that is off allows all";
+        EXPECT_TRUE(qt::NavigationPolicy().allows(QUrl(c.address))) << "a policy that is off allows all";
     }
     // A drive folder reached through a link counts by where it leads.
     EXPECT_TRUE(linkedDrive.allows(QUrl::fromLocalFile(root + "/drives/D/Documentation/Start.html")));
@@ -71,8 +71,8 @@ TEST(NavigationPolicyTest, AddressesInsideAndOutsideTheDrivesAndTheAllowedHosts)
 
     BrowserSettings off;
     off.restrictNavigation = false;
-    EXPECT_TRUE(NavigationPolicy(off, {}).allows(QUrl(QStringLiteral("mailto:x@example.com"))));
-    EXPECT_FALSE(NavigationPolicy(BrowserSettings{}, {}).allows(QUrl::fromLocalFile(root + "/drives/D")))
+    EXPECT_TRUE(qt::NavigationPolicy(off, {}).allows(QUrl(QStringLiteral("mailto:x@example.com"))));
+    EXPECT_FALSE(qt::NavigationPolicy(BrowserSettings{}, {}).allows(QUrl::fromLocalFile(root + "/drives/D")))
         << "no drives mapped: no file is allowed";
 }
 

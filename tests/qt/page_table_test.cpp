@@ -92,13 +92,13 @@ TEST_P(PageTableTest, TheViewTheHeadingAndTheLogAfterAPress)
 
     clickElement(QString::fromLatin1(row.element));
     if (row.notice) {
-        ASSERT_TRUE(waitUntil([&] { return view_->browser()->viewNotice()->isVisible(); }, 5000));
-        EXPECT_TRUE(view_->browser()->viewNotice()->text().contains(QStringLiteral("does not open")));
+        ASSERT_TRUE(waitUntil([&] { return parts().browser()->viewNotice()->isVisible(); }, 5000));
+        EXPECT_TRUE(parts().browser()->viewNotice()->text().contains(QStringLiteral("does not open")));
         QTest::qWait(300);
     }
     ASSERT_TRUE(waitForHeading(QString::fromLatin1(row.heading)))
-        << "heading: " << view_->heading()->text().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return !view_->browser()->isBusy(); }));
+        << "heading: " << parts().heading()->text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !parts().browser()->isBusy(); }));
     EXPECT_EQ(shownFile(), QString::fromLatin1(row.shownFile));
     if (*row.shows != '\0') {
         const QString text = evaluate(QStringLiteral("document.body.innerText")).toString();
@@ -114,7 +114,7 @@ TEST_P(PageTableTest, TheViewTheHeadingAndTheLogAfterAPress)
     EXPECT_EQ(connections_, 0) << "no http request";
     EXPECT_EQ(QDir(downloads).entryList(QDir::Files), downloadedBefore) << "nothing downloaded";
 
-    if (headings_.size() > headingsBefore && view_->heading()->text() != QStringLiteral("Links")) {
+    if (headings_.size() > headingsBefore && parts().heading()->text() != QStringLiteral("Links")) {
         // Everything shown in the view goes back to the page before.
         clickFooterButton(5);
         EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));

@@ -54,9 +54,9 @@ QString PanelBrowserFixture::installation() const
 
 void PanelBrowserFixture::openMachine(const std::wstring& designation, const QString& title, BrowserSettings browser)
 {
-    QuorantServices services = servicesFor(installation(), machine(designation));
-    services.browser = std::move(browser);
-    open(services);
+    QuorantSettings settings = settingsFor(installation(), machine(designation));
+    settings.browser = std::move(browser);
+    open(settings);
     ASSERT_TRUE(waitForHeading(title)) << headings_.join(QStringLiteral(" | ")).toStdString();
 }
 
@@ -64,7 +64,7 @@ QVariant PanelBrowserFixture::evaluate(const QString& script)
 {
     QVariant result;
     bool done = false;
-    view_->browser()->page()->runJavaScript(script, [&](const QVariant& value) {
+    parts().browser()->page()->runJavaScript(script, [&](const QVariant& value) {
         result = value;
         done = true;
     });
@@ -81,12 +81,12 @@ void PanelBrowserFixture::clickElement(const QString& id)
             .toList();
     ASSERT_EQ(box.size(), 2) << id.toStdString();
     const QPoint centre(box[0].toInt(), box[1].toInt());
-    QTest::mouseClick(view_->browser()->focusProxy(), Qt::LeftButton, {}, centre);
+    QTest::mouseClick(parts().browser()->focusProxy(), Qt::LeftButton, {}, centre);
 }
 
 QString PanelBrowserFixture::shownFile() const
 {
-    const QUrl shown = view_->browser()->url();
+    const QUrl shown = parts().browser()->url();
     return shown.scheme() == QLatin1String("data") ? QStringLiteral("panel page") : shown.fileName();
 }
 

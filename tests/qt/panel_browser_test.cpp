@@ -29,11 +29,11 @@ TEST_F(PanelBrowserTest, ARefusedAddressIsReportedOncePerPageAndNoticedEachTime)
 {
     writePage("LINKS", "Start.html", LinksPage);
     openMachine(L"LINKS", QStringLiteral("Links"));
-    QSignalSpy notices(view_->browser()->viewNotice(), &ViewNotice::posted);
+    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::posted);
     clickElement(QStringLiteral("passwd"));
     ASSERT_TRUE(waitUntil([&] { return notices.size() == 1; }, 5000));
-    QTest::mouseClick(view_->browser()->viewNotice()->okButton(), Qt::LeftButton);
-    EXPECT_FALSE(view_->browser()->viewNotice()->isVisible());
+    QTest::mouseClick(parts().browser()->viewNotice()->okButton(), Qt::LeftButton);
+    EXPECT_FALSE(parts().browser()->viewNotice()->isVisible());
     clickElement(QStringLiteral("passwd"));
     ASSERT_TRUE(waitUntil([&] { return notices.size() == 2; }, 5000));
     const std::string log = errorLog();
@@ -44,16 +44,16 @@ TEST_F(PanelBrowserTest, ARefusedAddressIsReportedOncePerPageAndNoticedEachTime)
 
     // Refresh shows the same page again; another page is a new one.
     clickFooterButton(8);
-    ASSERT_TRUE(waitUntil([&] { return !view_->browser()->isBusy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !parts().browser()->isBusy(); }));
     clickElement(QStringLiteral("passwd"));
     ASSERT_TRUE(waitUntil([&] { return notices.size() == 3; }, 5000));
     EXPECT_EQ(errorLog().find("Address refused", first + 1), std::string::npos);
     clickElement(QStringLiteral("alerts"));
-    ASSERT_TRUE(waitUntil([&] { return view_->browser()->url().fileName() == QStringLiteral("alerts.html"); }));
-    EXPECT_FALSE(view_->browser()->viewNotice()->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return parts().browser()->url().fileName() == QStringLiteral("alerts.html"); }));
+    EXPECT_FALSE(parts().browser()->viewNotice()->isVisible());
     clickFooterButton(5);
     ASSERT_TRUE(waitForHeading(QStringLiteral("Links")));
-    ASSERT_TRUE(waitUntil([&] { return !view_->browser()->isBusy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !parts().browser()->isBusy(); }));
     clickElement(QStringLiteral("passwd"));
     ASSERT_TRUE(waitUntil([&] { return notices.size() == 4; }, 5000));
     EXPECT_NE(errorLog().find("Address refused", first + 1), std::string::npos);
@@ -105,10 +105,10 @@ TEST_F(PanelBrowserTest, AllowedHostsAreShownAndAStoppedLoadWithNothingShownLeav
     LocalServer silent(false);
     BrowserSettings hosts;
     hosts.allowedHosts = {QStringLiteral("127.0.0.1")};
-    QuorantServices services = servicesFor(installation(), machine(L"NONE"));
-    services.browser = hosts;
-    create(services);
-    WebEngineBrowser& browser = *view_->browser();
+    QuorantSettings settings = settingsFor(installation(), machine(L"NONE"));
+    settings.browser = hosts;
+    create(settings);
+    qt::WebEngineBrowser& browser = *parts().browser();
 
     browser.open(silent.url());
     ASSERT_TRUE(waitUntil([&] { return silent.connections() > 0; }));
@@ -136,13 +136,13 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
               "document.title='answer '+JSON.stringify(answer)+' '+sure;"
               "setTimeout(function(){for(var i=0;;i++)alert('alert '+i);},0);</script>");
     openMachine(L"LINKS", QStringLiteral("Links"));
-    QSignalSpy notices(view_->browser()->viewNotice(), &ViewNotice::posted);
+    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::posted);
     clickElement(QStringLiteral("alerts"));
     ASSERT_TRUE(waitForHeading(QStringLiteral("answer \"\" false"))) << "prompt answers empty, confirm Cancel";
     // The loop is stopped, the panel's page says so, and Back leads to the
     // page the loop was reached from.
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page stopped")));
-    ASSERT_EQ(notices.size(), PageDialogs::ShownPerPage) << "the rest are not shown";
+    ASSERT_EQ(notices.size(), qt::PageDialogs::ShownPerPage) << "the rest are not shown";
     EXPECT_EQ(notices.at(0).at(0).toString(), QStringLiteral("Question of this page, answered with no entry"));
     EXPECT_EQ(notices.at(0).at(1).toString(), QStringLiteral("Your name?"));
     EXPECT_EQ(notices.at(1).at(0).toString(), QStringLiteral("Question of this page, answered with Cancel"));
@@ -152,12 +152,12 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
         notices.at(2).at(1).toString().endsWith(QStringLiteral("Further messages of this page are not shown.")));
     for (const QList<QVariant>& posted : notices)
         EXPECT_FALSE(posted.at(1).toString().contains(installation())) << "no host path";
-    ViewNotice& notice = *view_->browser()->viewNotice();
+    qt::ViewNotice& notice = *parts().browser()->viewNotice();
     clickFooterButton(5);
     EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
     EXPECT_FALSE(notice.isVisible());
     QSignalSpy pressed(view_.get(), &QuorantWidget::footerButtonPressed);
-    clickFooterButton(FooterWidget::ExitButton);
+    clickFooterButton(qt::FooterWidget::ExitButton);
     EXPECT_EQ(pressed.size(), 1);
 }
 
@@ -169,7 +169,7 @@ TEST_F(PanelBrowserTest, WindowOpenShowsAnAllowedAddressHereAndARefusedOneNowher
     evaluate(QStringLiteral("window.open('page2.html'), 0"));
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page Two")));
     evaluate(QStringLiteral("window.open('file:///etc/passwd'), 0"));
-    ASSERT_TRUE(waitUntil([&] { return view_->browser()->viewNotice()->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return parts().browser()->viewNotice()->isVisible(); }, 5000));
     EXPECT_EQ(shownFile(), QStringLiteral("page2.html"));
     EXPECT_NE(errorLog().find("Address refused: file:///etc/passwd"), std::string::npos);
     clickFooterButton(5);
@@ -182,7 +182,7 @@ TEST_F(PanelBrowserTest, APdfTheEngineCannotShowGetsThePanelPage)
     writePage("LINKS", "Start.html", "<!DOCTYPE html><title>Links</title><a id=\"pdf\" href=\"manual.pdf\">pdf</a>");
     writePage("LINKS", "manual.pdf", "%PDF-1.4\n%%EOF\n");
     openMachine(L"LINKS", QStringLiteral("Links"));
-    view_->browser()->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    parts().browser()->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
     clickElement(QStringLiteral("pdf"));
     ASSERT_TRUE(waitForHeading(QStringLiteral("This document cannot be shown on this panel")));
     EXPECT_TRUE(evaluate(QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("manual.pdf")));
@@ -194,8 +194,8 @@ TEST_F(PanelBrowserTest, PrintingIsNotAvailable)
 {
     writePage("PRINT", "Start.html", "<!DOCTYPE html><title>Print</title><script>window.print()</script>");
     openMachine(L"PRINT", QStringLiteral("Print"));
-    ASSERT_TRUE(waitUntil([&] { return view_->browser()->viewNotice()->isVisible(); }, 5000));
-    EXPECT_EQ(view_->browser()->viewNotice()->text(), QStringLiteral("Printing is not available on this panel."));
+    ASSERT_TRUE(waitUntil([&] { return parts().browser()->viewNotice()->isVisible(); }, 5000));
+    EXPECT_EQ(parts().browser()->viewNotice()->text(), QStringLiteral("Printing is not available on this panel."));
 }
 
 const char* const LongPage = "<!DOCTYPE html><title>Long</title><body style=\"margin:0;font-size:40px\">"
@@ -206,7 +206,7 @@ TEST_F(PanelBrowserTest, ADragScrollsThePageWithoutSelectingAndAQuickOneGlidesOn
 {
     writePage("LONG", "Start.html", LongPage);
     openMachine(L"LONG", QStringLiteral("Long"));
-    QWidget* page = view_->browser()->focusProxy();
+    QWidget* page = parts().browser()->focusProxy();
     const QString scrolled = QStringLiteral("window.scrollY");
     const auto drag = [&](int pauseBeforeLifting) {
         QTest::mousePress(page, Qt::LeftButton, {}, QPoint(400, 600));
@@ -251,14 +251,14 @@ TEST_F(PanelBrowserTest, TheContextMenuIsOffUnlessTurnedOn)
 {
     writePage("LONG", "Start.html", LongPage);
     openMachine(L"LONG", QStringLiteral("Long"));
-    QTest::mouseClick(view_->browser()->focusProxy(), Qt::RightButton, {}, QPoint(300, 300));
+    QTest::mouseClick(parts().browser()->focusProxy(), Qt::RightButton, {}, QPoint(300, 300));
     QTest::qWait(1000);
     EXPECT_FALSE(menuShown());
     view_.reset();
     BrowserSettings menu;
     menu.contextMenu = true;
     openMachine(L"LONG", QStringLiteral("Long"), menu);
-    QTest::mouseClick(view_->browser()->focusProxy(), Qt::RightButton, {}, QPoint(300, 300));
+    QTest::mouseClick(parts().browser()->focusProxy(), Qt::RightButton, {}, QPoint(300, 300));
     EXPECT_TRUE(waitUntil(menuShown, 5000)) << "the right click does reach the engine";
 }
 
@@ -268,7 +268,7 @@ TEST_F(PanelBrowserTest, TheZoomIsTheSettingsAtEachShowAndAfterCtrlZero)
     BrowserSettings larger;
     larger.zoomFactor = 1.25;
     openMachine(L"LONG", QStringLiteral("Long"), larger);
-    WebEngineBrowser& browser = *view_->browser();
+    qt::WebEngineBrowser& browser = *parts().browser();
     EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25);
 
     // Ctrl and the wheel zoom in; Ctrl+0 goes back.
@@ -300,10 +300,10 @@ namespace {
 TEST_F(PanelBrowserTest, ATwoFingerPinchZoomsThePage)
 {
     writePage("LONG", "Start.html", LongPage);
-    QuorantServices services = servicesFor(installation(), machine(L"LONG", 800));
-    open(services);
+    QuorantSettings settings = settingsFor(installation(), machine(L"LONG", 800));
+    open(settings);
     ASSERT_TRUE(waitForHeading(QStringLiteral("Long")));
-    QWidget* page = view_->browser()->focusProxy();
+    QWidget* page = parts().browser()->focusProxy();
     QPointingDevice* screen = QTest::createTouchDevice();
     QTest::touchEvent(page, screen).press(0, QPoint(350, 200), page).press(1, QPoint(450, 200), page);
     for (int step = 1; step <= 20; ++step) {

@@ -18,7 +18,7 @@
 
 #include <functional>
 
-namespace quorant {
+namespace quorant::qt {
 namespace {
 
 // A screen of 120 dots per inch.
@@ -151,4 +151,4 @@ TEST(PictureFileTest, NamesStayInsideThePicturesFolder)
 }
 
 } // namespace
-} // namespace quorant
+} // namespace quorant::qt

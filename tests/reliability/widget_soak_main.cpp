@@ -14,11 +14,10 @@
 // the exit status is 1 when it grew more; 2 when a page does not load.
 
 #include "apps/common/process_memory.h"
-#include "platform/qt/quorant_services.h"
-#include "platform/qt/quorant_widget.h"
-#include "platform/qt/web_engine_browser.h"
-#include "standin/variables_file.h"
 #include "testing/harness/scratch_folder.h"
+
+#include <quorant/process_variable_store.h>
+#include <quorant/quorant_widget.h>
 
 #include <QApplication>
 #include <QDir>
@@ -39,17 +38,17 @@ using namespace quorant;
 constexpr int SettledCycle = 5;
 constexpr int LoadTimeoutMilliseconds = 30000;
 
-QuorantServices demoServices(const QDir& demo, const QString& errorLog)
+QuorantSettings demoSettings(const QDir& demo, const QString& errorLog)
 {
-    QuorantServices services;
-    services.projectDirectory = demo.absoluteFilePath(QStringLiteral("panel"));
-    services.textsFile = demo.absoluteFilePath(QStringLiteral("panel/texts.json"));
-    services.picturesDirectory = demo.absoluteFilePath(QStringLiteral("panel/pictures"));
-    services.drives[QLatin1Char('D')] = demo.absoluteFilePath(QStringLiteral("drives/D"));
-    services.errorLogFile = errorLog;
-    services.processVariables = std::make_shared<ProcessVariableStore>(
+    QuorantSettings settings;
+    settings.projectDirectory = demo.absoluteFilePath(QStringLiteral("panel"));
+    settings.textsFile = demo.absoluteFilePath(QStringLiteral("panel/texts.json"));
+    settings.picturesDirectory = demo.absoluteFilePath(QStringLiteral("panel/pictures"));
+    settings.drives[QLatin1Char('D')] = demo.absoluteFilePath(QStringLiteral("drives/D"));
+    settings.errorLogFile = errorLog;
+    settings.processVariables = std::make_shared<ProcessVariableStore>(
         readVariablesFile(demo.absoluteFilePath(QStringLiteral("panel/variables/machine1.json")).toStdString()));
-    return services;
+    return settings;
 }
 
 // The demo's start page for machine 1, as the control finds it.
@@ -105,8 +104,8 @@ int main(int argc, char** argv)
     }
     const quorant::harness::ScratchFolder scratch;
     const QDir demo(arguments.at(1));
-    const QuorantServices services =
-        demoServices(demo, QString::fromStdString((scratch.path() / "errors.log").string()));
+    const QuorantSettings settings =
+        demoSettings(demo, QString::fromStdString((scratch.path() / "errors.log").string()));
 
     long settled = 0;
     long last = 0;
@@ -120,9 +119,9 @@ int main(int argc, char** argv)
             view.show();
             loaded = waitForLoad(view);
         } else {
-            QuorantWidget widget(services);
+            QuorantWidget widget(settings);
             widget.show();
-            loaded = waitForLoad(*widget.browser());
+            loaded = waitForLoad(*widget.findChild<QWebEngineView*>());
         }
         if (!loaded) {
             std::fprintf(stderr, "cycle %d: the start page did not load\n", cycle);
