@@ -3,21 +3,47 @@
 #include <QDateTime>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTime>
 
 namespace quorant::qt {
 
 namespace {
 
 const QColor Navy(29, 59, 92);
-constexpr int ClockMilliseconds = 1000;
+constexpr int MinuteMilliseconds = 60 * 1000;
+// The timer may fire a little early; this late, the new minute has begun.
+constexpr int TickLateMilliseconds = 20;
 
 } // namespace
 
 HeaderWidget::HeaderWidget(const QString& logoFile, const QString& makerName, QWidget* parent)
     : QWidget(parent), logo_(logoFile), makerName_(makerName)
 {
-    connect(&clock_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    clock_.start(ClockMilliseconds);
+    clock_.setSingleShot(true);
+    clock_.setTimerType(Qt::PreciseTimer);
+    connect(&clock_, &QTimer::timeout, this, &HeaderWidget::tick);
+    waitForNextMinute();
+}
+
+void HeaderWidget::tick()
+{
+    update(clockArea());
+    waitForNextMinute();
+}
+
+void HeaderWidget::waitForNextMinute()
+{
+    const QTime now = QTime::currentTime();
+    clock_.start(MinuteMilliseconds - (now.second() * 1000 + now.msec()) + TickLateMilliseconds);
+}
+
+QRect HeaderWidget::clockArea() const
+{
+    const int margin = height() / 8;
+    const int rule = std::max(2, height() / 26);
+    const QRect inner = rect().adjusted(2 * margin, margin, -2 * margin, -margin - rule);
+    // The right half; the logo or the maker's name stands at the left.
+    return QRect(inner.center().x(), inner.top(), inner.right() - inner.center().x() + 1, inner.height());
 }
 
 void HeaderWidget::paintEvent(QPaintEvent*)
@@ -55,7 +81,7 @@ void HeaderWidget::paintEvent(QPaintEvent*)
     painter.setFont(clockFont);
     const QRect top(inner.left(), inner.top(), inner.width(), inner.height() / 2);
     const QRect bottom(inner.left(), inner.top() + inner.height() / 2, inner.width(), inner.height() - top.height());
-    painter.drawText(top, Qt::AlignRight | Qt::AlignBottom, now.toString(QStringLiteral("HH:mm:ss")));
+    painter.drawText(top, Qt::AlignRight | Qt::AlignBottom, now.toString(QStringLiteral("HH:mm")));
     clockFont.setBold(false);
     painter.setFont(clockFont);
     painter.drawText(bottom, Qt::AlignRight | Qt::AlignTop, now.toString(QStringLiteral("yyyy-MM-dd")));
