@@ -23,6 +23,9 @@ namespace {
 // page goes in without it, in steps of RetryMilliseconds.
 constexpr int ReplaceAttempts = 40;
 constexpr int RetryMilliseconds = 50;
+// How long the engine may take to notice that a runaway page's renderer
+// has ended.
+constexpr int RunawayEndMilliseconds = 2000;
 
 } // namespace
 
@@ -47,6 +50,8 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
         viewNotice_->post(QStringLiteral("Not available"), QStringLiteral("Printing is not available on this panel."));
     });
     connect(page_->profile(), &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::refuseDownload);
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, &WebEngineBrowser::showRunawayPage,
+            Qt::QueuedConnection);
     auto* resetZoomKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
     resetZoomKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(resetZoomKey, &QShortcut::activated, this, &WebEngineBrowser::resetZoom);
@@ -198,11 +203,24 @@ void WebEngineBrowser::stopRunaway()
 {
     // The loop holds the page's renderer: it would take no other page, nor
     // this one's next dialog answer in time. It is ended, and the panel
-    // page comes in a new one.
-    if (const qint64 renderer = page_->renderProcessPid(); renderer > 0)
-        ::kill(static_cast<pid_t>(renderer), SIGKILL);
+    // page comes once the engine knows it has, in a renderer of its own.
+    runawaySubject_ = addressForUrl(url(), drives_);
+    const qint64 renderer = page_->renderProcessPid();
+    if (renderer <= 0) {
+        showRunawayPage();
+        return;
+    }
+    ::kill(static_cast<pid_t>(renderer), SIGKILL);
+    QTimer::singleShot(RunawayEndMilliseconds, this, &WebEngineBrowser::showRunawayPage);
+}
+
+void WebEngineBrowser::showRunawayPage()
+{
+    if (runawaySubject_.isNull())
+        return;
     awaitingRunawayPage_ = true;
-    showPanelPage(PanelPage::Runaway, addressForUrl(url(), drives_));
+    showPanelPage(PanelPage::Runaway, runawaySubject_);
+    runawaySubject_ = QString();
 }
 
 void WebEngineBrowser::refuseDownload(QWebEngineDownloadRequest* download)

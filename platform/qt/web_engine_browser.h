@@ -67,6 +67,7 @@ private:
     void finishLoad();
     void refuseDownload(QWebEngineDownloadRequest* download);
     void stopRunaway();
+    void showRunawayPage();
     void newPage();
 
     CataloguePage* page_;
@@ -82,6 +83,8 @@ private:
     // The page that stands for a stopped runaway page.
     QUrl runawayPageUrl_;
     bool awaitingRunawayPage_ = false;
+    // The address of a runaway page being ended; null when none is.
+    QString runawaySubject_;
     QSet<QUrl> refusedOnPage_;
     double defaultZoom_ = 1.0;
     QMap<QChar, QString> drives_;
