@@ -89,4 +89,6 @@ const HostPaths& ComponentModule::hostPaths() const noexcept { return parts_->fi
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 
+const QMap<QChar, QString>& ComponentModule::drives() const noexcept { return parts_->settings.drives; }
+
 } // namespace quorant

@@ -33,6 +33,8 @@ public:
     ModuleState& state() noexcept;
     const HostPaths& hostPaths() const noexcept;
     const ScreenMetrics& screen() const noexcept;
+    // The panel's drives: letter to host folder.
+    const QMap<QChar, QString>& drives() const noexcept;
 
 private:
     struct Parts;

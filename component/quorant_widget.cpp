@@ -1,6 +1,8 @@
 #include "component/quorant_widget_p.h"
 
 #include "component/settings_defaults.h"
+#include "control/module_state.h"
+#include "platform/qt/browser_setup.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/header_widget.h"
 #include "platform/qt/heading_widget.h"
@@ -19,6 +21,8 @@ static_assert(QuorantWidget::ExitButton == Footer::ExitButton);
 namespace {
 
 const QColor BackColour(0xC0, 0xC0, 0xC0);
+// The status code of an access the system denies.
+constexpr double AccessDenied = -2147024891;
 
 std::shared_ptr<const TextTable> readTexts(const QString& file)
 {
@@ -73,6 +77,12 @@ void QuorantWidgetPrivate::start()
     started.emplace(q, withDefaults(settings));
     StartedControl& parts = *started;
     Quorant& control = parts.control;
+    qt::setUpBrowser(*parts.browser, settings.browser, parts.module->drives());
+    ModuleState& module = parts.module->state();
+    QObject::connect(parts.browser, &qt::WebEngineBrowser::addressRefused, &q, [&module](const QUrl& address) {
+        module.global.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
+                                        L"WebBrowser", L"WebBrowser_BeforeNavigate2");
+    });
     QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
     QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q,
                      [&control] { control.WebBrowser_DownloadComplete(); });
@@ -136,7 +146,7 @@ void QuorantWidget::navigate(const QUrl& url)
         qWarning("Quorant: navigate before the control has started; %s is not opened", qPrintable(url.toString()));
         return;
     }
-    d_->browser()->load(url);
+    d_->browser()->open(url);
 }
 
 void QuorantWidget::showEvent(QShowEvent* event)
@@ -146,6 +156,7 @@ void QuorantWidget::showEvent(QShowEvent* event)
         return;
     if (!d_->started)
         d_->start();
+    d_->browser()->resetZoom();
     d_->started->control.UserControl_Show();
 }
 

@@ -29,17 +29,12 @@ void BrowserAdapter::putProperty(std::wstring_view name, const Variant& value) {
 void BrowserAdapter::navigate(const std::wstring& address)
 {
     if (address.empty()) {
-        view_.showErrorPage(QStringLiteral("No catalogue page"),
-                            QStringLiteral("The browser was given no page to show: no start page of this "
-                                           "machine's catalogue was found. quorant-check lists the places "
-                                           "where it was looked for."));
+        view_.showPanelPage(PanelPage::NoStartPage, {});
         throw Failure(InvalidArgument, L"Navigate: the address is empty", Source);
     }
     const std::optional<QUrl> url = urlForAddress(address, paths_);
     if (!url) {
-        view_.showErrorPage(
-            QStringLiteral("Page not found"),
-            QStringLiteral("%1 is on a drive that this panel does not have.").arg(QString::fromStdWString(address)));
+        view_.showPanelPage(PanelPage::NoSuchDrive, QString::fromStdWString(address));
         return;
     }
     if (!url->isValid())
@@ -55,7 +50,7 @@ void BrowserAdapter::goBack()
 {
     if (!view_.history()->canGoBack())
         throw Failure::automation(errors::UnspecifiedAutomationFailure);
-    view_.back();
+    view_.goBack();
 }
 
 void BrowserAdapter::goForward()
@@ -67,6 +62,6 @@ void BrowserAdapter::goForward()
 
 void BrowserAdapter::stop() { view_.stopLoading(); }
 
-void BrowserAdapter::refresh() { view_.reload(); }
+void BrowserAdapter::refresh() { view_.refresh(); }
 
 } // namespace quorant::qt

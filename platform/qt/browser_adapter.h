@@ -22,8 +22,9 @@ public:
     Variant getProperty(std::wstring_view name) override;
     void putProperty(std::wstring_view name, const Variant& value) override;
 
-    // An empty address is refused (after showing a page that says so); a
-    // path on no mapped drive shows a not-found page.
+    // An empty address is refused (after showing a panel page that says
+    // so); a path on no mapped drive, or an address the navigation policy
+    // refuses, shows a panel page.
     void navigate(const std::wstring& address) override;
     bool busy() override;
     std::wstring locationName() override;
