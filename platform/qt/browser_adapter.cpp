@@ -2,6 +2,7 @@
 
 #include "host/failure.h"
 #include "platform/qt/address_url.h"
+#include "platform/qt/tried_files.h"
 #include "platform/qt/web_engine_browser.h"
 
 #include <QWebEngineHistory>
@@ -17,8 +18,9 @@ const std::wstring Source = L"WebBrowser";
 
 } // namespace
 
-BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files)
-    : view_(view), extents_(view, screen, DesignTimeExtents), files_(files)
+BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files,
+                               TriedFiles& tried)
+    : view_(view), extents_(view, screen, DesignTimeExtents), files_(files), tried_(tried)
 {
 }
 
@@ -29,10 +31,15 @@ void BrowserAdapter::putProperty(std::wstring_view name, const Variant& value) {
 void BrowserAdapter::navigate(const std::wstring& address)
 {
     if (address.empty()) {
-        view_.showErrorPage(QStringLiteral("No catalogue page"),
-                            QStringLiteral("The browser was given no page to show: no start page of this "
-                                           "machine's catalogue was found."));
-        throw Failure(InvalidArgument, L"Navigate: the address is empty", Source);
+        WebEngineBrowser& view = view_;
+        view_.showNotice(QStringLiteral("No catalogue page"),
+                         QStringLiteral("No start page of this machine's catalogue was found. If its documentation "
+                                        "drive has been connected since, press Retry."),
+                         [&view] { emit view.restartRequested(); });
+        std::wstring tried;
+        for (const std::wstring& miss : tried_.takeMisses())
+            tried += (tried.empty() ? L"; looked for " : L", ") + miss;
+        throw Failure(InvalidArgument, L"Navigate: the address is empty" + tried, Source);
     }
     const std::optional<QUrl> url = urlForAddress(address, files_);
     if (!url) {

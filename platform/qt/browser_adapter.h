@@ -8,21 +8,25 @@ namespace quorant {
 namespace posix {
 class PosixFileSystem;
 }
+class TriedFiles;
 class WebEngineBrowser;
 
 // WebBrowser as the control reaches it, on a WebEngineBrowser. Commands the
 // browser cannot carry out throw, as the platform's browser refuses them.
 class BrowserAdapter final : public Browser {
 public:
-    BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files);
+    BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files,
+                   TriedFiles& tried);
 
     std::wstring className() const override { return L"WebBrowser"; }
     // The container's extents; the browser has no other properties.
     Variant getProperty(std::wstring_view name) override;
     void putProperty(std::wstring_view name, const Variant& value) override;
 
-    // An empty address is refused (after showing a page that says so); a
-    // path on no mapped drive shows a not-found page.
+    // An empty address is refused, naming the paths that were looked for,
+    // after showing a notice that says so and offers Retry (the control
+    // built anew finds a drive mounted since); a path on no mapped drive
+    // shows a not-found page.
     void navigate(const std::wstring& address) override;
     bool busy() override;
     std::wstring locationName() override;
@@ -35,6 +39,7 @@ private:
     WebEngineBrowser& view_;
     ChildExtents extents_;
     const posix::PosixFileSystem& files_;
+    TriedFiles& tried_;
 };
 
 } // namespace quorant

@@ -1,11 +1,13 @@
 #include "platform/qt/component_module.h"
 
+#include "host/failure.h"
 #include "host/standin/standin_components.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_module_info.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_screen_metrics.h"
+#include "platform/qt/tried_files.h"
 #include "services/module_state.h"
 
 #include <QtGlobal>
@@ -43,13 +45,20 @@ StandInSettings standInSettingsOf(const QuorantServices& services)
 
 struct ComponentModule::Parts {
     explicit Parts(const QuorantServices& services)
-        : fileSystem(driveMapOf(services.drives)), components(standInSettingsOf(services), std::cerr),
-          state(ModuleServices{components, environment, fileSystem, messageBox, screen, moduleInfo, std::cerr})
+        : fileSystem(driveMapOf(services.drives)), triedFiles(fileSystem), messageBox(services.unattended),
+          components(standInSettingsOf(services), std::cerr),
+          state(ModuleServices{components, environment, triedFiles, messageBox, screen, moduleInfo, std::cerr})
     {
+        // Each not-found message is reported too: a box may be answered by
+        // no one, and the report says which file, section and entry.
+        messageBox.setNoteShown([this](const std::wstring& text) {
+            state.errors.ErrMessage(errors::FileNotFound, text, L"Quorant", L"FindeIniEintrag");
+        });
     }
 
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
+    TriedFiles triedFiles;
     posix::PosixModuleInfo moduleInfo;
     QtMessageBox messageBox;
     QtScreenMetrics screen;
@@ -73,6 +82,8 @@ ComponentModule::~ComponentModule() = default;
 ModuleState& ComponentModule::state() noexcept { return parts_->state; }
 
 const posix::PosixFileSystem& ComponentModule::fileSystem() const noexcept { return parts_->fileSystem; }
+
+TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFiles; }
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 

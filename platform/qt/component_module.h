@@ -8,6 +8,7 @@ namespace quorant {
 
 class ModuleState;
 class ScreenMetrics;
+class TriedFiles;
 namespace posix {
 class PosixFileSystem;
 }
@@ -28,6 +29,8 @@ public:
 
     ModuleState& state() noexcept;
     const posix::PosixFileSystem& fileSystem() const noexcept;
+    // The file system as the control sees it, with its vain searches.
+    TriedFiles& triedFiles() noexcept;
     const ScreenMetrics& screen() const noexcept;
 
 private:

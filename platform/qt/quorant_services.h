@@ -1,12 +1,14 @@
 #pragma once
 
 #include "host/standin/process_variable_store.h"
+#include "platform/qt/recovery_settings.h"
 
 #include <QChar>
 #include <QMap>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace quorant {
 
@@ -39,6 +41,13 @@ struct QuorantServices {
     // Shown in the header when the pictures folder has no Header/logo.png.
     // Default: none.
     QString makerName;
+    // Load timeout, renderer recovery and hang watchdog of the browser.
+    RecoverySettings recovery;
+    // Whether no one is at the panel (screenshot runs), so that the INI
+    // reader's message boxes are answered by themselves, with a line on
+    // standard error. Default: only when rendering offscreen. Belongs to
+    // the component.
+    std::optional<bool> unattended;
 };
 
 // The error log file used when none is given.

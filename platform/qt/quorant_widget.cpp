@@ -2,6 +2,7 @@
 
 #include "control/quorant.h"
 #include "platform/qt/browser_adapter.h"
+#include "platform/qt/browser_care.h"
 #include "platform/qt/component_module.h"
 #include "platform/qt/control_surface.h"
 #include "platform/qt/footer_adapter.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/qt/web_engine_browser.h"
+#include "services/module_state.h"
 
 #include <QDir>
 #include <QShowEvent>
@@ -53,7 +55,8 @@ struct QuorantWidget::Parts {
           heading(new HeadingWidget(headingKeyText(*texts), &surface)), browser(new WebEngineBrowser(&surface)),
           footer(new FooterWidget(services.picturesDirectory, texts, &surface)), container(surface, module->screen()),
           headerSite(*header, module->screen()), headingSite(*heading, module->screen()),
-          browserSite(*browser, module->screen(), module->fileSystem()), footerSite(*footer, module->screen()),
+          browserSite(*browser, module->screen(), module->fileSystem(), module->triedFiles()),
+          footerSite(*footer, module->screen()),
           control(module->state(),
                   ControlSite{container, headerSite, headingSite, browserSite, footerSite, browserTimer})
     {
@@ -81,12 +84,25 @@ QuorantWidget::QuorantWidget(const QuorantServices& services, QWidget* parent) :
     QPalette surface = palette();
     surface.setColor(QPalette::Window, BackColour);
     setPalette(surface);
+    build(services);
+}
 
+QuorantWidget::~QuorantWidget() { end(); }
+
+void QuorantWidget::build(const QuorantServices& services)
+{
     parts_ = std::make_unique<Parts>(*this, services);
     Quorant& control = parts_->control;
+    ModuleState& state = parts_->module->state();
+    takeCareOf(*parts_->browser, parts_->services.recovery,
+               [&state](std::int32_t number, const QString& description, const QString& procName) {
+                   state.errors.ErrMessage(number, description.toStdWString(), L"WebBrowser", procName.toStdWString());
+               });
     connect(&parts_->browserTimer.qtTimer(), &QTimer::timeout, this, [&control] { control.BrowserTimer_Timer(); });
     connect(parts_->browser, &WebEngineBrowser::downloadComplete, this,
             [&control] { control.WebBrowser_DownloadComplete(); });
+    // The browser that asks goes with the control: later, not inside its call.
+    connect(parts_->browser, &WebEngineBrowser::restartRequested, this, &QuorantWidget::restart, Qt::QueuedConnection);
     connect(parts_->footer, &FooterWidget::buttonPressed, this, [this, &control](int button) {
         control.Fusszeile_ButtonPressed(static_cast<std::int16_t>(button));
         emit footerButtonPressed(button);
@@ -94,7 +110,7 @@ QuorantWidget::QuorantWidget(const QuorantServices& services, QWidget* parent) :
     control.UserControl_Initialize();
 }
 
-QuorantWidget::~QuorantWidget()
+void QuorantWidget::end()
 {
     parts_->control.UserControl_Terminate();
     // No event may reach the control once it has ended.
@@ -105,6 +121,21 @@ QuorantWidget::~QuorantWidget()
     delete parts_->footer;
     delete parts_->heading;
     delete parts_->header;
+    parts_.reset();
+}
+
+void QuorantWidget::restart()
+{
+    const QuorantServices services = parts_->services;
+    end();
+    build(services);
+    if (isVisible()) {
+        for (QWidget* child : {static_cast<QWidget*>(parts_->header), static_cast<QWidget*>(parts_->heading),
+                               static_cast<QWidget*>(parts_->browser), static_cast<QWidget*>(parts_->footer)})
+            child->show();
+        parts_->control.UserControl_Show();
+    }
+    emit restarted();
 }
 
 HeaderWidget* QuorantWidget::header() const { return parts_->header; }

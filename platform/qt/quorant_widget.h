@@ -35,17 +35,26 @@ public:
     // The control's member state, for a look from outside.
     const Quorant& control() const;
 
+    // Ends the control and builds it anew, with new children, as if the
+    // widget were created again (and shown again when it is shown).
+    void restart();
+
 signals:
     // Every footer button, after the control has handled it; the exit
     // button (11) is the panel's to act on. A slot that deletes this widget
     // must do so with deleteLater().
     void footerButtonPressed(int button);
+    // The control was built anew; the children are new ones.
+    void restarted();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void build(const QuorantServices& services);
+    void end();
+
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

@@ -1,22 +1,39 @@
 #include "platform/qt/web_engine_browser.h"
 
 #include "platform/qt/catalogue_page.h"
+#include "platform/qt/panel_notice.h"
 
 namespace quorant {
 
-WebEngineBrowser::WebEngineBrowser(QWidget* parent) : QWebEngineView(parent)
+WebEngineBrowser::WebEngineBrowser(QWidget* parent) : QWebEngineView(parent), notice_(new PanelNotice(this))
 {
     setPage(new CataloguePage(this));
     connect(this, &QWebEngineView::loadStarted, this, [this] {
         requested_ = false;
         loading_ = true;
     });
-    connect(this, &QWebEngineView::loadFinished, this, [this] {
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         requested_ = false;
         loading_ = false;
+        if (ok)
+            notice_->dismiss();
         emit downloadComplete();
     });
+    // A title may come after the load has ended (a page going back while
+    // another loads); the heading follows it all the same.
+    connect(this, &QWebEngineView::titleChanged, this, [this] {
+        if (!isBusy())
+            emit downloadComplete();
+    });
 }
+
+void WebEngineBrowser::showNotice(const QString& title, const QString& message, std::function<void()> onRetry)
+{
+    notice_->present(title, message, std::move(onRetry));
+    emit downloadComplete();
+}
+
+bool WebEngineBrowser::isNoticeShown() const { return notice_->isVisibleTo(this); }
 
 void WebEngineBrowser::open(const QUrl& url)
 {
@@ -45,6 +62,8 @@ void WebEngineBrowser::stopLoading()
 
 QString WebEngineBrowser::locationName() const
 {
+    if (isNoticeShown())
+        return notice_->title();
     const QUrl address = url();
     if (address.isEmpty())
         return {};

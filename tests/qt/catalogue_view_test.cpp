@@ -158,12 +158,14 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
         QMessageBox::Icon icon = QMessageBox::Information;
         Qt::WindowModality modality = Qt::NonModal;
         QMessageBox::StandardButtons buttons;
+        QWidget* parent = nullptr;
     };
     QList<Seen> seen;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen << Seen{box->windowTitle(), box->text(), box->icon(), box->windowModality(), box->standardButtons()};
+            seen << Seen{box->windowTitle(),     box->text(),        box->icon(), box->windowModality(),
+                         box->standardButtons(), box->parentWidget()};
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -171,7 +173,12 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     auto variables = machine(L"TM-1");
     variables->set(L"Ch-1.intern_v<.i1_01>", Variant::i4(2));
     variables->set(L"parameter<.maschinenbez_2>", Variant::string(L"TM-1"));
-    open(servicesFor(fixtureInstallation(), variables));
+    QuorantServices services = servicesFor(fixtureInstallation(), variables);
+    services.unattended = false;
+    QWidget window;
+    create(services);
+    view_->setParent(&window);
+    window.show();
 
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].title, QStringLiteral("Quorant"));
@@ -179,11 +186,14 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
               QStringLiteral("Section [Footer] or Entry 'F9' in file '%1/panel/Quorant/Quorant.ini' not found")
                   .arg(fixtureInstallation()));
     EXPECT_EQ(seen[0].icon, QMessageBox::NoIcon);
-    EXPECT_EQ(seen[0].modality, Qt::ApplicationModal);
+    EXPECT_EQ(seen[0].modality, Qt::WindowModal) << "modal to the panel's window, which is its parent";
+    EXPECT_EQ(seen[0].parent, &window);
     EXPECT_EQ(seen[0].buttons, QMessageBox::Ok);
     EXPECT_TRUE(view_->footer()->button(5)->isVisible());
     EXPECT_FALSE(view_->footer()->button(9)->isVisible());
     EXPECT_TRUE(waitForHeading(QStringLiteral("Page One"))) << "the show goes on after the box";
+    EXPECT_NE(errorLog().find("procedure=\"FindeIniEintrag\""), std::string::npos) << "reported as well";
+    view_.reset();
 }
 
 } // namespace

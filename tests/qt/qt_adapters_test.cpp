@@ -7,7 +7,9 @@
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_adapter.h"
 #include "platform/qt/heading_widget.h"
+#include "platform/qt/panel_notice.h"
 #include "platform/qt/picture_file.h"
+#include "platform/qt/tried_files.h"
 #include "platform/qt/web_engine_browser.h"
 #include "platform/screen_metrics.h"
 
@@ -105,15 +107,18 @@ TEST(BrowserAdapterTest, RefusesWhatItCannotDo)
     WebEngineBrowser view;
     TwelveTwipsScreen screen;
     posix::PosixFileSystem files{posix::DriveMap()};
-    BrowserAdapter browser(view, screen, files);
+    TriedFiles tried(files);
+    BrowserAdapter browser(view, screen, files, tried);
     EXPECT_EQ(browser.className(), L"WebBrowser");
     EXPECT_EQ(browser.getProperty(property::Left), Variant::r4(135));
     EXPECT_EQ(failureOf([&] { browser.getProperty(property::FontSize); }), errors::MemberNotSupported);
     EXPECT_NE(failureOf([&] { browser.goBack(); }), 0) << "no earlier page";
     EXPECT_NE(failureOf([&] { browser.goForward(); }), 0) << "no later page";
-    EXPECT_NE(failureOf([&] { browser.navigate(L""); }), 0);
-    EXPECT_TRUE(browser.busy()) << "it shows its page that says why";
     EXPECT_EQ(browser.locationName(), L"") << "nothing has been shown yet";
+    EXPECT_NE(failureOf([&] { browser.navigate(L""); }), 0);
+    EXPECT_FALSE(browser.busy()) << "the panel's notice says why at once";
+    EXPECT_EQ(browser.locationName(), L"No catalogue page");
+    EXPECT_TRUE(view.notice().offersRetry());
 }
 
 TEST(AddressUrlTest, PathsBecomeFileUrlsAndUrlsStay)

@@ -1,0 +1,156 @@
+#include "platform/qt/render_recovery.h"
+
+#include "host/failure.h"
+#include "platform/qt/web_engine_browser.h"
+
+#include <QPointer>
+#include <QWebEngineScript>
+
+#include <algorithm>
+#include <csignal>
+
+namespace quorant {
+
+namespace {
+
+const QString RestartedTitle = QStringLiteral("The catalogue view restarted");
+const QString RendererProc = QStringLiteral("WebBrowser_RenderProcessTerminated");
+const QString HangProc = QStringLiteral("WebBrowser_NotResponding");
+
+QString causeOf(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
+{
+    switch (status) {
+    case QWebEnginePage::NormalTerminationStatus: return QStringLiteral("ended (exit code %1)").arg(exitCode);
+    case QWebEnginePage::AbnormalTerminationStatus:
+        return QStringLiteral("ended abnormally (exit code %1)").arg(exitCode);
+    case QWebEnginePage::CrashedTerminationStatus: return QStringLiteral("crashed (exit code %1)").arg(exitCode);
+    case QWebEnginePage::KilledTerminationStatus: return QStringLiteral("was killed (signal %1)").arg(exitCode);
+    }
+    return QStringLiteral("ended (status %1, exit code %2)").arg(int(status)).arg(exitCode);
+}
+
+// The engine ends a renderer that runs out of memory with this code
+// (its own out-of-memory exit), or the kernel kills it.
+bool outOfMemory(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
+{
+    constexpr int EngineOutOfMemoryExit = 133;
+    return status != QWebEnginePage::KilledTerminationStatus && exitCode == EngineOutOfMemoryExit;
+}
+
+bool isPanelPage(const QUrl& url) { return url.isEmpty() || url.scheme() == QLatin1String("data"); }
+
+} // namespace
+
+RenderRecovery::RenderRecovery(WebEngineBrowser& browser, const RecoverySettings& settings, BrowserReport report)
+    : QObject(&browser), browser_(browser), settings_(settings), report_(std::move(report))
+{
+    clock_.start();
+    backOff_.setSingleShot(true);
+    connect(&backOff_, &QTimer::timeout, this, &RenderRecovery::reload);
+    connect(browser_.page(), &QWebEnginePage::renderProcessTerminated, this, &RenderRecovery::rendererEnded);
+    connect(&browser_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (ok && !isPanelPage(browser_.url()))
+            lastGoodPage_ = browser_.url();
+    });
+    // An operator's navigation while the notice waits ends the wait.
+    connect(&browser_, &QWebEngineView::loadStarted, this, [this] {
+        if (!backOff_.isActive())
+            waitingForRetry_ = false;
+    });
+    connect(&pinger_, &QTimer::timeout, this, &RenderRecovery::ping);
+    pinger_.start(settings_.pingInterval);
+}
+
+void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
+{
+    ++restartCount_;
+    const qint64 now = clock_.elapsed();
+    recentEnds_.append(now);
+    while (!recentEnds_.isEmpty() && now - recentEnds_.first() > settings_.restartWindow.count())
+        recentEnds_.removeFirst();
+
+    const QUrl shown = browser_.url();
+    reloadTarget_ = endedForHang_ || isPanelPage(shown) ? lastGoodPage_ : shown;
+    const QString page = shown.toDisplayString();
+    QString why;
+    std::int32_t number = errors::UnspecifiedAutomationFailure;
+    if (endedForHang_) {
+        why = QStringLiteral("%1 did not answer for %2 ms; its renderer was ended").arg(page).arg(hangMilliseconds_);
+    } else if (outOfMemory(status, exitCode)) {
+        number = errors::OutOfMemory;
+        why = QStringLiteral("The renderer of %1 ran out of memory").arg(page);
+    } else {
+        why = QStringLiteral("The renderer of %1 %2").arg(page, causeOf(status, exitCode));
+    }
+    const QString procName = endedForHang_ ? HangProc : RendererProc;
+    endedForHang_ = false;
+    pingsAnswered_ = pingsSent_;
+
+    const bool giveUp = recentEnds_.size() >= settings_.restartLimit || reloadTarget_.isEmpty();
+    if (giveUp) {
+        waitingForRetry_ = true;
+        report_(number,
+                QStringLiteral("%1; %2 ends within %3 s, waiting for Retry")
+                    .arg(why)
+                    .arg(recentEnds_.size())
+                    .arg(settings_.restartWindow.count() / 1000),
+                procName);
+        browser_.showNotice(RestartedTitle,
+                            QStringLiteral("The catalogue view stopped several times in a short time. Press Retry "
+                                           "to show the page again."),
+                            [this] { retry(); });
+        return;
+    }
+    const qsizetype ends = recentEnds_.size();
+    const std::chrono::milliseconds delay =
+        std::min(settings_.maxBackOff, settings_.firstBackOff * (std::int64_t(1) << std::min<qsizetype>(ends - 1, 20)));
+    report_(
+        number,
+        QStringLiteral("%1; loading %2 again in %3 ms").arg(why, reloadTarget_.toDisplayString()).arg(delay.count()),
+        procName);
+    browser_.showNotice(RestartedTitle, QStringLiteral("The page is being shown again."));
+    backOff_.start(delay);
+}
+
+void RenderRecovery::reload()
+{
+    emit reloading(reloadTarget_);
+    browser_.open(reloadTarget_);
+}
+
+void RenderRecovery::retry()
+{
+    recentEnds_.clear();
+    waitingForRetry_ = false;
+    if (reloadTarget_.isEmpty())
+        reloadTarget_ = lastGoodPage_;
+    browser_.showNotice(RestartedTitle, QStringLiteral("The page is being shown again."));
+    reload();
+}
+
+void RenderRecovery::ping()
+{
+    const qint64 pid = browser_.page()->renderProcessPid();
+    if (pid <= 0 || backOff_.isActive() || endedForHang_) {
+        pingsAnswered_ = pingsSent_;
+        return;
+    }
+    if (pingsAnswered_ < pingsSent_) {
+        if (pingSentAt_.elapsed() < settings_.pingDeadline.count())
+            return;
+        hangMilliseconds_ = pingSentAt_.elapsed();
+        endedForHang_ = true;
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        return;
+    }
+    const quint64 serial = ++pingsSent_;
+    pingSentAt_.start();
+    QPointer<RenderRecovery> self(this);
+    browser_.page()->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld,
+                                   [self, serial](const QVariant&) {
+                                       if (self)
+                                           self->pingsAnswered_ = std::max(self->pingsAnswered_, serial);
+                                   });
+}
+
+} // namespace quorant

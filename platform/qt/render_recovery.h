@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/qt/recovery_settings.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+
+namespace quorant {
+
+class WebEngineBrowser;
+
+// Brings the catalogue page back when its renderer ends (a crash, out of
+// memory, killed) or stops answering. Each end is reported; the panel's
+// notice "The catalogue view restarted" shows while the page waits to be
+// loaded again, after a back-off that grows with each end. Too many ends
+// in a short time leave the notice with a Retry button. A renderer that
+// does not answer a script ping in time is ended, and the last page that
+// loaded well is loaded again.
+class RenderRecovery : public QObject {
+    Q_OBJECT
+
+public:
+    RenderRecovery(WebEngineBrowser& browser, const RecoverySettings& settings, BrowserReport report);
+
+    // Renderer ends since the view was created.
+    int restartCount() const noexcept { return restartCount_; }
+    bool isWaitingForRetry() const noexcept { return waitingForRetry_; }
+
+signals:
+    // The page is being loaded again after a renderer's end.
+    void reloading(const QUrl& page);
+
+private:
+    void rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
+    void reload();
+    void retry();
+    void ping();
+
+    WebEngineBrowser& browser_;
+    RecoverySettings settings_;
+    BrowserReport report_;
+    QTimer backOff_;
+    QTimer pinger_;
+    QList<qint64> recentEnds_; // milliseconds on clock_
+    QElapsedTimer clock_;
+    QUrl lastGoodPage_;
+    QUrl reloadTarget_;
+    bool endedForHang_ = false;
+    qint64 hangMilliseconds_ = 0;
+    bool waitingForRetry_ = false;
+    int restartCount_ = 0;
+    quint64 pingsSent_ = 0;
+    quint64 pingsAnswered_ = 0;
+    QElapsedTimer pingSentAt_;
+};
+
+} // namespace quorant
