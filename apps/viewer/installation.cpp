@@ -45,6 +45,10 @@ QuorantServices servicesFor(const QString& installFolder, const ViewerOptions& o
     if (options.resolution)
         store->set(L"parameter<.aufloesung>", Variant::i4(*options.resolution));
     services.processVariables = std::move(store);
+    services.recovery.loadTimeout = std::chrono::seconds(options.loadTimeoutSeconds);
+    // A screenshot run has no one to answer a message box.
+    if (!options.screenshotFile.isEmpty() || options.reportStartup)
+        services.unattended = true;
     return services;
 }
 

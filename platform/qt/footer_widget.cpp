@@ -44,7 +44,10 @@ bool FooterWidget::setButtonPicture(int number, const QString& picture)
     if (!target)
         return false;
     const QString file = pictureFile(picturesFolder_, picture);
-    target->setPicture(file.isEmpty() ? QPixmap() : QPixmap(file));
+    if (file.isEmpty())
+        target->setPicture(QPixmap());
+    else
+        target->setPictureFile(file);
     target->setToolTip(picture);
     return true;
 }

@@ -1,6 +1,9 @@
 #include "platform/qt/header_widget.h"
 
+#include "platform/qt/picture_loader.h"
+
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -14,10 +17,26 @@ constexpr int ClockMilliseconds = 1000;
 } // namespace
 
 HeaderWidget::HeaderWidget(const QString& logoFile, const QString& makerName, QWidget* parent)
-    : QWidget(parent), logo_(logoFile), makerName_(makerName)
+    : QWidget(parent), logoFile_(logoFile), makerName_(makerName)
 {
+    // Read now, at most at the design size, and at the shown size once laid out.
+    if (QFileInfo::exists(logoFile_))
+        logo_ = loadPicture(logoFile_, QSize(1280, 140));
     connect(&clock_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     clock_.start(ClockMilliseconds);
+}
+
+QRect HeaderWidget::logoArea() const
+{
+    const int rule = std::max(2, height() / 26);
+    const int margin = height() / 8;
+    return rect().adjusted(2 * margin, margin, -2 * margin, -margin - rule);
+}
+
+void HeaderWidget::resizeEvent(QResizeEvent*)
+{
+    if (!logo_.isNull() && !logoArea().isEmpty())
+        logo_ = loadPicture(logoFile_, logoArea().size());
 }
 
 void HeaderWidget::paintEvent(QPaintEvent*)

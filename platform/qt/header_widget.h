@@ -18,8 +18,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect logoArea() const;
+
+    QString logoFile_;
     QPixmap logo_;
     QString makerName_;
     QTimer clock_;

@@ -4,12 +4,18 @@
 
 namespace quorant {
 
-// Twips per pixel of the primary screen: 1440 / its logical dots per inch
-// (15 at 96 dpi). Without a screen the design value 15 holds.
+// Twips per pixel of the panel's screen, in Qt's logical pixels: always
+// the design scale, 15 twips a pixel. Qt's logical pixels are already the
+// device-independent unit (a high-density screen scales them by its device
+// pixel ratio), while its logical dots per inch follow the font setting
+// (Xft.dpi, QT_FONT_DPI); taking those would make the control larger than
+// the screen the resolution variable names.
 class QtScreenMetrics final : public ScreenMetrics {
 public:
-    float twipsPerPixelX() const override;
-    float twipsPerPixelY() const override;
+    static constexpr float DesignTwipsPerPixel = 15;
+
+    float twipsPerPixelX() const override { return DesignTwipsPerPixel; }
+    float twipsPerPixelY() const override { return DesignTwipsPerPixel; }
 };
 
 } // namespace quorant

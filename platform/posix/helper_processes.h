@@ -1,0 +1,22 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <vector>
+
+namespace quorant::posix {
+
+// The processes below this one (children, their children, ...), from
+// /proc, nearest first.
+std::vector<pid_t> descendantProcesses();
+
+// Makes this process the one that orphans below it are handed to, so that
+// a helper whose parent ended early is still found by descendantProcesses.
+void adoptOrphans();
+
+// Ends every process below this one at once (SIGKILL reaches a stopped
+// one too) and reaps those that are its own children. Returns how many
+// there were.
+int endDescendantProcesses();
+
+} // namespace quorant::posix
