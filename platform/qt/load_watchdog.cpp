@@ -2,8 +2,8 @@
 
 #include "platform/qt/web_engine_browser.h"
 
-#include <QPointer>
-#include <QWebEngineScript>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 
 namespace quorant {
 
@@ -19,31 +19,32 @@ LoadWatchdog::LoadWatchdog(WebEngineBrowser& browser, const RecoverySettings& se
 {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &LoadWatchdog::expire);
-    connect(&browser_, &QWebEngineView::loadStarted, this, [this] { timer_.start(timeout_); });
-    connect(&browser_, &QWebEngineView::loadFinished, &timer_, &QTimer::stop);
+    connect(browser_.page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& load) {
+        if (load.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+            loading_ = load.url();
+            timer_.start(timeout_);
+        } else {
+            timer_.stop();
+        }
+    });
     connect(browser_.page(), &QWebEnginePage::renderProcessTerminated, &timer_, &QTimer::stop);
 }
 
 void LoadWatchdog::expire()
 {
-    const QUrl asked = browser_.page()->requestedUrl();
+    const QUrl asked = loading_;
     const QString seconds = QString::number(double(timeout_.count()) / 1000.0);
     report_(LoadTimedOut,
             QStringLiteral("%1 has not loaded within %2 s; the load is stopped").arg(asked.toDisplayString(), seconds),
             QStringLiteral("WebBrowser_LoadTimeout"));
     emit timedOut(asked);
     browser_.stopLoading();
-    // Which document the page holds now tells whether the asked one came.
-    QPointer<LoadWatchdog> self(this);
-    browser_.page()->runJavaScript(
-        QStringLiteral("location.href"), QWebEngineScript::ApplicationWorld,
-        [self, asked, seconds](const QVariant& shown) {
-            if (!self || QUrl(shown.toString()).adjusted(QUrl::RemoveFragment) == asked.adjusted(QUrl::RemoveFragment))
-                return;
-            self->browser_.showErrorPage(
-                QStringLiteral("Page not loaded"),
-                QStringLiteral("%1 did not answer within %2 s.").arg(asked.toDisplayString(), seconds));
-        });
+    // The history's current entry tells whether the asked page came at
+    // all: a navigation that never committed leaves the earlier one.
+    const QUrl shown = browser_.history()->currentItem().url();
+    if (shown.adjusted(QUrl::RemoveFragment) != asked.adjusted(QUrl::RemoveFragment))
+        browser_.showErrorPage(QStringLiteral("Page not loaded"),
+                               QStringLiteral("%1 did not answer within %2 s.").arg(asked.toDisplayString(), seconds));
 }
 
 } // namespace quorant

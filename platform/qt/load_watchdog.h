@@ -30,6 +30,7 @@ private:
     std::chrono::milliseconds timeout_;
     BrowserReport report_;
     QTimer timer_;
+    QUrl loading_;
 };
 
 } // namespace quorant

@@ -3,6 +3,7 @@
 #include "host/failure.h"
 #include "platform/qt/web_engine_browser.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QWebEngineScript>
 
@@ -29,12 +30,23 @@ QString causeOf(QWebEnginePage::RenderProcessTerminationStatus status, int exitC
     return QStringLiteral("ended (status %1, exit code %2)").arg(int(status)).arg(exitCode);
 }
 
-// The engine ends a renderer that runs out of memory with this code
-// (its own out-of-memory exit), or the kernel kills it.
+// The engine ends a renderer whose script heap is full with a trap, as it
+// does on a failed internal check (rare in a release build).
 bool outOfMemory(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
 {
-    constexpr int EngineOutOfMemoryExit = 133;
-    return status != QWebEnginePage::KilledTerminationStatus && exitCode == EngineOutOfMemoryExit;
+    return status == QWebEnginePage::CrashedTerminationStatus && exitCode == SIGTRAP;
+}
+
+// The resident size of a process in KiB, 0 when it cannot be read.
+long residentKib(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
 bool isPanelPage(const QUrl& url) { return url.isEmpty() || url.scheme() == QLatin1String("data"); }
@@ -78,10 +90,15 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
         why = QStringLiteral("%1 did not answer for %2 ms; its renderer was ended").arg(page).arg(hangMilliseconds_);
     } else if (outOfMemory(status, exitCode)) {
         number = errors::OutOfMemory;
-        why = QStringLiteral("The renderer of %1 ran out of memory").arg(page);
+        why = QStringLiteral("The renderer of %1 ran out of memory (or failed a check: signal %2)")
+                  .arg(page)
+                  .arg(exitCode);
     } else {
         why = QStringLiteral("The renderer of %1 %2").arg(page, causeOf(status, exitCode));
     }
+    if (rendererKib_ > 0)
+        why += QStringLiteral(", its memory last seen at %1 MiB").arg(rendererKib_ / 1024);
+    rendererKib_ = 0;
     const QString procName = endedForHang_ ? HangProc : RendererProc;
     endedForHang_ = false;
     pingsAnswered_ = pingsSent_;
@@ -135,6 +152,9 @@ void RenderRecovery::ping()
         pingsAnswered_ = pingsSent_;
         return;
     }
+    // A renderer just ended (not yet reaped) has no resident size.
+    if (const long kib = residentKib(pid); kib > 0)
+        rendererKib_ = kib;
     if (pingsAnswered_ < pingsSent_) {
         if (pingSentAt_.elapsed() < settings_.pingDeadline.count())
             return;

@@ -51,6 +51,7 @@ private:
     QUrl reloadTarget_;
     bool endedForHang_ = false;
     qint64 hangMilliseconds_ = 0;
+    long rendererKib_ = 0;
     bool waitingForRetry_ = false;
     int restartCount_ = 0;
     quint64 pingsSent_ = 0;
