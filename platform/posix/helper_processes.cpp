@@ -28,10 +28,10 @@ void addChildrenOf(pid_t pid, std::vector<pid_t>& found)
 
 } // namespace
 
-std::vector<pid_t> descendantProcesses()
+std::vector<pid_t> descendantProcesses(pid_t of)
 {
     std::vector<pid_t> found;
-    addChildrenOf(::getpid(), found);
+    addChildrenOf(of, found);
     for (std::size_t i = 0; i < found.size(); ++i)
         addChildrenOf(found[i], found);
     return found;

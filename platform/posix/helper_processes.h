@@ -1,14 +1,15 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <vector>
 
 namespace quorant::posix {
 
-// The processes below this one (children, their children, ...), from
-// /proc, nearest first.
-std::vector<pid_t> descendantProcesses();
+// The processes below this one, or below another (children, their
+// children, ...), from /proc, nearest first.
+std::vector<pid_t> descendantProcesses(pid_t of = ::getpid());
 
 // Makes this process the one that orphans below it are handed to, so that
 // a helper whose parent ended early is still found by descendantProcesses.
