@@ -40,12 +40,13 @@ TEST_F(DemoInstallationTest, TheIniFileAndTheVariablesGiveTheBrowserButtonsAndEx
             EXPECT_EQ(footer.button(number)->isVisible(), browserButton) << "button " << number;
             if (browserButton) {
                 EXPECT_EQ(footer.button(number)->text(), labels.at(number - 5));
-                EXPECT_EQ(footer.button(number)->picture().size(), QSize(96, 96)) << "button " << number;
+                EXPECT_EQ(footer.button(number)->picture().size(), QSize(84, 84))
+                    << "button " << number << ": its 96 x 96 picture read at the size of its face";
             }
         }
         EXPECT_TRUE(footer.button(FooterWidget::ExitButton)->isVisible());
         EXPECT_EQ(footer.button(FooterWidget::ExitButton)->text(), QStringLiteral("Exit"));
-        EXPECT_EQ(footer.button(FooterWidget::ExitButton)->picture().size(), QSize(96, 96));
+        EXPECT_EQ(footer.button(FooterWidget::ExitButton)->picture().size(), QSize(84, 84));
         ASSERT_TRUE(waitUntil([&] {
             return !view_->isBrowserTimerActive() && !view_->browser()->isBusy() &&
                    view_->heading()->text() == view_->browser()->locationName();
@@ -63,7 +64,9 @@ TEST_F(DemoInstallationTest, TheExitPictureFollowsTheResolution)
     variables->set(L"parameter<.aufloesung>", Variant::i4(1024));
     open(servicesFor(demoInstallation(), variables));
     EXPECT_EQ(view_->size(), QSize(1024, 768));
-    EXPECT_EQ(view_->footer()->button(FooterWidget::ExitButton)->picture().size(), QSize(72, 72));
+    const FooterButtonWidget* exit = view_->footer()->button(FooterWidget::ExitButton);
+    EXPECT_EQ(exit->toolTip(), QStringLiteral("Standard\\F_Exit_1024.gif"));
+    EXPECT_EQ(exit->picture().size(), QSize(64, 64)) << "its 72 x 72 picture read at the size of its face";
 }
 
 } // namespace

@@ -33,7 +33,9 @@ TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
         EXPECT_EQ(view_->browser()->geometry(), c.browser);
         EXPECT_EQ(view_->footer()->geometry(), c.footer);
         EXPECT_EQ(view_->heading()->fontClass(), QStringLiteral("LSU%1").arg(c.headingPoints));
-        EXPECT_EQ(view_->heading()->font().pointSize(), c.headingPoints);
+        EXPECT_EQ(view_->heading()->fontPointSize(), c.headingPoints);
+        EXPECT_EQ(view_->heading()->font().pixelSize(), qRound(c.headingPoints * 96.0 / 72.0))
+            << "points at 96 logical pixels an inch, whatever the font DPI";
         EXPECT_TRUE(view_->heading()->font().bold());
 
         // The control keeps its size, whatever the container asks for.

@@ -66,10 +66,11 @@ TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)
 
     heading.putProperty(property::FontClass, Variant::string(L"LSU12"));
     EXPECT_EQ(heading.getProperty(property::FontClass), Variant::string(L"LSU12"));
-    EXPECT_EQ(widget.font().pointSize(), 12);
+    EXPECT_EQ(heading.getProperty(property::FontSize), Variant::r8(12));
+    EXPECT_EQ(widget.font().pixelSize(), 16) << "12 points at 96 logical pixels an inch";
     EXPECT_TRUE(widget.font().bold());
     heading.putProperty(property::FontClass, Variant::string(L"Title"));
-    EXPECT_EQ(widget.font().pointSize(), 12) << "an unknown class changes nothing";
+    EXPECT_EQ(widget.font().pixelSize(), 16) << "an unknown class changes nothing";
 
     for (std::int16_t alignment = 0; alignment <= 5; ++alignment) {
         heading.putProperty(property::Alignment, Variant::i2(alignment));
