@@ -37,6 +37,8 @@ ExitGuard::ExitGuard()
         char number = 0;
         while (::read(signalPipe[0], &number, 1) == 1)
             std::fprintf(stderr, "quorant-viewer: signal %d, ending\n", number);
+        // A modal box may hold the event loop; the deadline ends it anyway.
+        armDeadline(128 + SIGTERM);
         QCoreApplication::exit(128 + SIGTERM);
     });
     struct sigaction action {};

@@ -3,9 +3,8 @@
 #include "platform/qt/quorant_widget.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
-#include <QPointer>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -38,29 +37,24 @@ QWidget* panelWindow()
 }
 
 // Without a window manager the stacking order is the order of mapping:
-// the panel's window, mapped after the box, would cover it.
+// the panel's window, mapped (or made full screen) after the box, would
+// cover it. So the box raises itself while it is open.
 class KeepAbove : public QObject {
 public:
-    KeepAbove(QWidget& window, QWidget& box) : QObject(&box), box_(&box) { window.installEventFilter(this); }
+    static constexpr int RaiseMilliseconds = 250;
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    explicit KeepAbove(QWidget& box) : QObject(&box), box_(box)
     {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Expose:
-        case QEvent::WindowActivate:
-        case QEvent::ZOrderChange:
-            if (box_)
-                box_->raise();
-            break;
-        default: break;
-        }
-        return false;
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (box_.isVisible())
+                box_.raise();
+        });
+        timer_.start(RaiseMilliseconds);
     }
 
 private:
-    QPointer<QWidget> box_;
+    QWidget& box_;
+    QTimer timer_;
 };
 
 } // namespace
@@ -78,11 +72,13 @@ void QtMessageBox::show(const std::wstring& text, const std::wstring& title)
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdWString(title), message, QMessageBox::Ok, window);
     box.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (window) {
-        box.setPalette(window->palette());
-        box.setFont(window->font());
-        new KeepAbove(*window, box);
+    // In the colours and font of the control, not of the window around it
+    // (a kiosk's is black).
+    if (const QuorantWidget* control = window ? window->findChild<QuorantWidget*>() : nullptr) {
+        box.setPalette(control->palette());
+        box.setFont(control->font());
     }
+    new KeepAbove(box);
     box.exec();
 }
 
