@@ -1,19 +1,12 @@
 #include "control/quorant.h"
 
+#include "control/module_state.h"
 #include "host/heading.h"
+#include "host/trap.h"
 #include "platform/browser.h"
 #include "platform/timer.h"
-#include "services/module_state.h"
-#include "services/trap.h"
 
 namespace quorant {
-
-void Quorant::UserControl_Show()
-{
-    Trap trap(state_.errors, L"UserControl_Show");
-    setUpFooter(trap);
-    startBrowser(trap);
-}
 
 void Quorant::startBrowser(Trap& trap)
 {
@@ -25,7 +18,7 @@ void Quorant::startBrowser(Trap& trap)
 void Quorant::BrowserTimer_Timer()
 {
     // A failure drops the rest of the tick; the next tick tries again.
-    Trap trap = tickFailureReported_ ? Trap::silent() : Trap(state_.errors, L"BrowserTimer_Timer");
+    Trap trap = tickFailureReported_ ? Trap::silent() : Trap(state_.global.errors, L"BrowserTimer_Timer");
     const bool ticked = trap.step([&] {
         if (site_.browser.busy()) {
             site_.heading.setHeadingText(ProgressText);

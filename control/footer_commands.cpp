@@ -1,9 +1,10 @@
 #include "control/quorant.h"
 
+#include "host/footer.h"
 #include "host/heading.h"
+#include "host/trap.h"
 #include "platform/browser.h"
 #include "platform/timer.h"
-#include "services/trap.h"
 
 namespace quorant {
 
@@ -13,14 +14,14 @@ void Quorant::Fusszeile_ButtonPressed(std::int16_t ButtonNumber)
     Trap trap = Trap::silent();
     Browser& browser = site_.browser;
     switch (ButtonNumber) {
-    case 5: trap.step([&] { browser.goBack(); }); break;
-    case 6: trap.step([&] { browser.goForward(); }); break;
-    case 7:
+    case Footer::BackButton: trap.step([&] { browser.goBack(); }); break;
+    case Footer::ForwardButton: trap.step([&] { browser.goForward(); }); break;
+    case Footer::StopButton:
         trap.step([&] { site_.browserTimer.setEnabled(false); });
         trap.step([&] { browser.stop(); });
         trap.step([&] { site_.heading.setHeadingText(browser.locationName()); });
         break;
-    case 8: trap.step([&] { browser.refresh(); }); break;
+    case Footer::RefreshButton: trap.step([&] { browser.refresh(); }); break;
     default: break;
     }
 }

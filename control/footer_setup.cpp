@@ -1,11 +1,11 @@
 #include "control/quorant.h"
 
+#include "control/module_state.h"
 #include "host/failure.h"
 #include "host/footer.h"
+#include "host/trap.h"
 #include "ini/m_service.h"
 #include "platform/container.h"
-#include "services/module_state.h"
-#include "services/trap.h"
 
 #include <limits>
 
@@ -42,7 +42,7 @@ std::wstring exitPicture(const std::wstring& resolutionText) { return L"Standard
 
 void Quorant::setUpFooter(Trap& trap)
 {
-    MService ini(state_);
+    MService ini(state_.ini);
     Footer& footer = site_.footer;
     const std::wstring section = L"Machine" + std::to_wstring(m_.MachineNumber);
 
@@ -71,7 +71,8 @@ void Quorant::setUpFooter(Trap& trap)
             trap.step([&] { footer.putButtonActive(n, true); });
         }
     }
-    trap.step([&] { footer.putButtonPicture(Footer::ExitButton, exitPicture(state_.resolution.ResolutionText)); });
+    trap.step(
+        [&] { footer.putButtonPicture(Footer::ExitButton, exitPicture(state_.global.resolution.ResolutionText)); });
     trap.step([&] { footer.putButtonActive(Footer::ExitButton, true); });
 }
 

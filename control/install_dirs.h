@@ -44,11 +44,12 @@ void ReadInstallDir(InstallDirTable& table, Environment& environment, std::int16
 
 // Replaces every "$" + name + "$" by the Value of the first row whose
 // VarName equals name, letter case ignored, rescanning what was inserted.
-// A name that matches no row, or whose row is already being expanded at
-// that place (a value naming itself or a cycle of rows), is left in the text
-// as it stands and passed over. Throws Failure 14 when the result would
-// grow beyond MaxExpandedLength or take more than MaxSubstitutions, which
-// only values built to explode reach.
+// A name that matches no row is left in the text as it stands and passed
+// over; so is a placeholder whose expansion would only repeat the same
+// steps without end (a value naming itself, rows naming each other). Any
+// input that the plain steps bring to an end gives their result. Throws
+// Failure 14 when the result would grow beyond MaxExpandedLength or take
+// more than MaxSubstitutions, which only values built to explode reach.
 inline constexpr std::size_t MaxExpandedLength = 32767;
 inline constexpr std::size_t MaxSubstitutions = 10000;
 std::wstring ExpandDirPlaceholders(const InstallDirTable& table, std::wstring text);

@@ -1,9 +1,10 @@
 #include "control/quorant.h"
+#include "host/process_variable_names.h"
 
+#include "control/module_state.h"
 #include "host/failure.h"
+#include "host/trap.h"
 #include "platform/file_system.h"
-#include "services/module_state.h"
-#include "services/trap.h"
 
 #include <array>
 #include <functional>
@@ -12,25 +13,18 @@ namespace quorant {
 
 namespace {
 
-const std::wstring OcxNameVariable = L"Ch-1.intern<.ocxname>";
-const std::wstring MachineNumberVariable = L"Ch-1.intern_v<.i1_01>";
-const std::wstring MachineCountVariable = L"parameter<.maschinenanzahl>";
 const std::wstring FixedDocumentationRoot = L"D:\\Documentation\\";
-
-std::wstring designationVariable(std::int16_t machineNumber)
-{
-    return L"parameter<.maschinenbez_" + std::to_wstring(machineNumber) + L">";
-}
 
 } // namespace
 
 void Quorant::readMachineIdentity(Trap& trap)
 {
-    trap.step([&] { state_.processVariables().write(OcxNameVariable, Variant::string(m_.OcxName)); });
-    trap.step([&] { m_.MachineNumber = state_.processVariables().read(MachineNumberVariable).toInt16(); });
-    trap.step([&] { m_.MachineCount = state_.processVariables().read(MachineCountVariable).toInt16(); });
+    trap.step([&] { state_.global.processVariables().write(processvar::OcxName, Variant::string(m_.OcxName)); });
+    trap.step([&] { m_.MachineNumber = state_.global.processVariables().read(processvar::MachineNumber).toInt16(); });
+    trap.step([&] { m_.MachineCount = state_.global.processVariables().read(processvar::MachineCount).toInt16(); });
     trap.step([&] {
-        m_.MachineDesignation = state_.processVariables().read(designationVariable(m_.MachineNumber)).toString();
+        m_.MachineDesignation =
+            state_.global.processVariables().read(processvar::machineDesignation(m_.MachineNumber)).toString();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "control/footer_buttons.h"
 #include "control/install_dirs.h"
+#include "host/design.h"
 
 #include <cstdint>
 #include <string>
@@ -43,7 +44,7 @@ struct QuorantMembers {
 class Quorant {
 public:
     static constexpr const wchar_t* ProgressText = L"... .. .";
-    static constexpr std::int16_t DesignResolution = 1280;
+    static constexpr std::int16_t DesignResolution = design::Resolution;
 
     Quorant(ModuleState& state, const ControlSite& site);
 

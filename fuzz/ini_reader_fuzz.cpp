@@ -11,8 +11,7 @@
 #include "host/text.h"
 #include "ini/ini_state.h"
 #include "ini/m_service.h"
-#include "platform/fake/fake_module.h"
-#include "services/module_state.h"
+#include "testing/harness/loaded_module.h"
 
 #include <algorithm>
 #include <array>
@@ -110,19 +109,14 @@ struct FuzzHost {
         world.errorReporterAvailable = false;
     }
 
-    std::size_t messagesShown() const
-    {
-        return static_cast<std::size_t>(
-            std::count_if(log.records().begin(), log.records().end(),
-                          [](const fake::TraceRecord& r) { return r.call == "messagebox"; }));
-    }
+    std::size_t messagesShown() const { return log.count("messagebox"); }
 
     static constexpr const wchar_t* FileName = L"fuzz.ini";
     fake::FakeWorld world;
     fake::TraceLog log;
-    fake::FakeModule module{world, log};
     std::ostringstream fallback;
-    ModuleState state{module.services(fallback)};
+    harness::LoadedModule loaded{world, log, fallback};
+    MServiceState& state = loaded.state().ini;
     MService reader{state};
 
     std::optional<std::wstring> lookup(const std::wstring& section, const std::wstring& entry)
@@ -163,14 +157,14 @@ void fuzzOne(std::string_view input)
         check(byteLines.size() > IniState::Capacity, "only a file of more than 5000 lines fails");
         check(failure.number() == errors::SubscriptOutOfRange, "too many lines fail with error 9");
     }
-    check(host.module.fileSystem.openFiles() == 0, "the file is released");
+    check(host.loaded.module.fileSystem.openFiles() == 0, "the file is released");
     if (byteLines.size() > IniState::Capacity) {
-        check(!host.state.ini.IniOpen && host.state.ini.IniLineCount == 0, "a failed read leaves no lines, closed");
+        check(!host.state.lines.IniOpen && host.state.lines.IniLineCount == 0, "a failed read leaves no lines, closed");
         check(!host.lookup(section, entry), "nothing is found after a failed read");
         return;
     }
-    check(opened && host.state.ini.IniOpen, "the file is read and the reader open");
-    check(host.state.ini.IniLineCount == static_cast<std::int16_t>(byteLines.size()), "line count");
+    check(opened && host.state.lines.IniOpen, "the file is read and the reader open");
+    check(host.state.lines.IniLineCount == static_cast<std::int16_t>(byteLines.size()), "line count");
 
     std::vector<std::wstring> lines;
     for (std::string_view line : byteLines)
@@ -196,7 +190,7 @@ void fuzzOne(std::string_view input)
 
     // A second open is refused and hides every line until the next open.
     check(!host.reader.OpenIni(FuzzHost::FileName, false, false), "a second open is refused");
-    check(host.state.ini.IniLineCount == 0 && !host.lookup(section, entry), "a refused open hides the lines");
+    check(host.state.lines.IniLineCount == 0 && !host.lookup(section, entry), "a refused open hides the lines");
 }
 
 } // namespace

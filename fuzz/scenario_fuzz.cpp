@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         scenario = quorant::sim::parseScenario(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const quorant::sim::JsonSyntaxError&) {
         return 0;
-    } catch (const quorant::sim::ScenarioError&) {
+    } catch (const quorant::JsonFault&) {
         return 0;
     }
     if (scenario.events.size() > MaxEvents)

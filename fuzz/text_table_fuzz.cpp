@@ -4,7 +4,7 @@
 // sanitizer reports and hangs.
 
 #include "fuzz/scratch_file.h"
-#include "host/standin/text_table.h"
+#include "standin/text_table.h"
 
 #include <cstdio>
 #include <cstdlib>

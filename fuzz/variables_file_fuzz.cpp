@@ -4,7 +4,7 @@
 // crashes, sanitizer reports and hangs.
 
 #include "fuzz/scratch_file.h"
-#include "host/standin/variables_file.h"
+#include "standin/variables_file.h"
 
 #include <cstdio>
 #include <cstdlib>

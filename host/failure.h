@@ -8,7 +8,7 @@ namespace quorant {
 
 // A run-time failure as the automation platform reports it: its number,
 // its text and where it came from. Every step that can fail throws one;
-// the trapping in services/trap.h catches it and reports it.
+// the trapping in host/trap.h catches it and reports it.
 class Failure : public std::exception {
 public:
     Failure(std::int32_t number, std::wstring description, std::wstring source);

@@ -12,6 +12,12 @@ namespace quorant {
 // which its host delivers to Quorant::Fusszeile_ButtonPressed.
 class Footer : public ChildControl {
 public:
+    // The buttons that steer the browser, and the exit button, which is the
+    // panel's to act on.
+    static constexpr std::uint8_t BackButton = 5;
+    static constexpr std::uint8_t ForwardButton = 6;
+    static constexpr std::uint8_t StopButton = 7;
+    static constexpr std::uint8_t RefreshButton = 8;
     static constexpr std::uint8_t ExitButton = 11;
 
     virtual void putButtonTextIndex(std::uint8_t button, std::int16_t textIndex) = 0;

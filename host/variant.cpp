@@ -1,10 +1,9 @@
 #include "host/variant.h"
 
 #include "host/failure.h"
+#include "host/number_text.h"
 #include "host/text.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -13,65 +12,13 @@ namespace quorant {
 
 namespace {
 
-bool isBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
-
-// Numeric text: optional blanks, a sign, digits with at most one decimal
-// point, an optional exponent, optional blanks. Nothing else.
-std::optional<double> parseNumber(const std::wstring& text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    if (begin == end)
-        return std::nullopt;
-    std::string ascii;
-    ascii.reserve(end - begin);
-    for (std::size_t i = begin; i < end; ++i) {
-        const wchar_t c = text[i];
-        if (c > 0x7F)
-            return std::nullopt;
-        ascii += static_cast<char>(c);
-    }
-    const char* first = ascii.data();
-    const char* last = ascii.data() + ascii.size();
-    if (*first == '+')
-        ++first;
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ptr != last)
-        return std::nullopt;
-    if (ec == std::errc::result_out_of_range)
-        return ascii.find_first_of("eE") != std::string::npos && std::abs(value) < 1
-                   ? 0.0
-                   : std::numeric_limits<double>::infinity();
-    if (ec != std::errc())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<bool> parseBooleanWord(const std::wstring& text)
 {
-    if (equalsIgnoringCase(text, L"True"))
+    if (equalsIgnoringCase(text, L"True") || equalsIgnoringCase(text, L"#TRUE#"))
         return true;
-    if (equalsIgnoringCase(text, L"False"))
+    if (equalsIgnoringCase(text, L"False") || equalsIgnoringCase(text, L"#FALSE#"))
         return false;
     return std::nullopt;
-}
-
-template <typename Float> std::wstring formatGeneral(Float value, int precision)
-{
-    if (value == 0)
-        return L"0";
-    std::array<char, 64> buffer{};
-    const auto [ptr, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, precision);
-    if (ec != std::errc())
-        return L"0";
-    std::string text(buffer.data(), ptr);
-    return std::wstring(text.begin(), text.end());
 }
 
 } // namespace
@@ -88,8 +35,11 @@ double Variant::toDouble() const
     case Type::Bool: return get<bool>() ? -1 : 0;
     case Type::UI1: return get<std::uint8_t>();
     case Type::String: {
-        if (const auto number = parseNumber(get<std::wstring>()))
-            return *number;
+        const ParsedNumber number = parseNumber(get<std::wstring>());
+        if (number.kind == ParsedNumber::Kind::Number)
+            return number.value;
+        if (number.kind == ParsedNumber::Kind::Overflow)
+            throw Failure::runtime(errors::Overflow);
         if (const auto word = parseBooleanWord(get<std::wstring>()))
             return *word ? -1 : 0;
         throw Failure::runtime(errors::TypeMismatch);
@@ -149,7 +99,7 @@ std::wstring Variant::toString() const
     throw Failure::runtime(errors::TypeMismatch);
 }
 
-std::wstring decimalText(double value) { return formatGeneral(value, 15); }
-std::wstring decimalText(float value) { return formatGeneral(value, 7); }
+std::wstring decimalText(double value) { return numberText(value, 15); }
+std::wstring decimalText(float value) { return numberText(value, 7); }
 
 } // namespace quorant

@@ -33,14 +33,15 @@ public:
     // The stored value of exactly that type; call only after checking type().
     template <typename T> const T& get() const { return std::get<T>(value_); }
 
+    // Text converts by parseNumber (host/number_text.h): not numeric is
+    // error 13, beyond the range of a double error 6.
     // Empty gives 0; a fraction goes to the nearest integer, a half to the
-    // even neighbour; numeric text by its value; out of range: error 6;
-    // not numeric: error 13; null: error 94.
+    // even neighbour; out of range: error 6; null: error 94.
     std::int16_t toInt16() const;
-    // Empty gives false; a number is true when not 0; "True"/"False" in any
-    // case or numeric text; anything else error 13; null error 94.
+    // Empty gives false; a number is true when not 0; "True"/"False" and
+    // "#TRUE#"/"#FALSE#" in any case, or numeric text; null error 94.
     bool toBool() const;
-    // Empty gives 0; numeric text by its value; null error 94; other text 13.
+    // Empty gives 0; null error 94.
     double toDouble() const;
     // As toDouble, then error 6 outside the range of a 32-bit float.
     float toFloat() const;
@@ -58,9 +59,8 @@ private:
     Storage value_;
 };
 
-// Decimal text of a number as the platform writes it: up to 15 significant
-// digits for a 64-bit float, 7 for a 32-bit float, no exponent for ordinary
-// magnitudes.
+// Decimal text of a number as the platform writes it (numberText): 15
+// significant digits for a 64-bit float, 7 for a 32-bit float.
 std::wstring decimalText(double value);
 std::wstring decimalText(float value);
 

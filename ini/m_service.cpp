@@ -1,10 +1,10 @@
 #include "ini/m_service.h"
 
 #include "host/text.h"
+#include "host/trap.h"
 #include "ini/ini_file_reader.h"
 #include "ini/ini_search.h"
-#include "services/module_state.h"
-#include "services/trap.h"
+#include "ini/m_service_state.h"
 
 #include <memory>
 #include <optional>
@@ -14,7 +14,7 @@ namespace quorant {
 bool MService::OpenIni(const std::wstring& IniPath, bool UseHostPath, bool ShowNotFound)
 {
     Trap trap(state_.errors, L"OpenIni");
-    IniState& ini = state_.ini;
+    IniState& ini = state_.lines;
     ini.IniLineCount = 0;
     // A failed translation keeps the previous name.
     if (UseHostPath)
@@ -29,10 +29,10 @@ bool MService::OpenIni(const std::wstring& IniPath, bool UseHostPath, bool ShowN
     // Nothing below is trapped. A failed open is handled here; a read that
     // fails part-way reaches the caller, with the file released by the
     // unique_ptr, no lines visible and the reader still closed.
-    std::unique_ptr<InputFile> file = state_.services.fileSystem.openForReading(ini.IniFileName);
+    std::unique_ptr<InputFile> file = state_.fileSystem.openForReading(ini.IniFileName);
     if (!file) {
         if (ShowNotFound)
-            state_.services.messageBox.show(L"File '" + ini.IniFileName + L"' not found", MessageTitle);
+            state_.messageBox.show(L"File '" + ini.IniFileName + L"' not found", MessageTitle);
         ini.IniOpen = true;
         return false;
     }
@@ -46,14 +46,14 @@ std::wstring MService::FindeIniEintrag(const std::wstring& Section, const std::w
 {
     Trap trap(state_.errors, L"FindeIniEintrag");
     std::optional<std::wstring> value;
-    trap.step([&] { value = findIniValue(state_.ini, Section, Entry); });
+    trap.step([&] { value = findIniValue(state_.lines, Section, Entry); });
     if (value)
         return std::move(*value);
     if (ShowNotFound)
         trap.step([&] {
-            state_.services.messageBox.show(L"Section [" + Section + L"] or Entry '" + Entry + L"' in file '" +
-                                                state_.ini.IniFileName + L"' not found",
-                                            MessageTitle);
+            state_.messageBox.show(L"Section [" + Section + L"] or Entry '" + Entry + L"' in file '" +
+                                       state_.lines.IniFileName + L"' not found",
+                                   MessageTitle);
         });
     return {};
 }
@@ -61,7 +61,7 @@ std::wstring MService::FindeIniEintrag(const std::wstring& Section, const std::w
 // CloseIni and the two typed reads need no trapping of their own: the lookup
 // traps its failures under its own name, and nothing else here can fail.
 
-void MService::CloseIni() { state_.ini.IniOpen = false; }
+void MService::CloseIni() { state_.lines.IniOpen = false; }
 
 std::wstring MService::InputIniString(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound)
 {

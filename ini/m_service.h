@@ -4,16 +4,16 @@
 
 namespace quorant {
 
-class ModuleState;
+class MServiceState;
 
 // The reader of the machine INI file (module MService). It loads the whole
-// file into the module state's line table at OpenIni and answers every
+// file into its module state's line table at OpenIni and answers every
 // lookup from that table; its state is shared by all control instances.
 class MService {
 public:
     static constexpr const wchar_t* MessageTitle = L"Quorant";
 
-    explicit MService(ModuleState& state) : state_(state) {}
+    explicit MService(MServiceState& state) : state_(state) {}
 
     // Loads the file (translated through the path-translation component
     // when UseHostPath). False when it cannot be opened or the reader is
@@ -29,7 +29,7 @@ public:
     bool InputIniBoolean(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound);
 
 private:
-    ModuleState& state_;
+    MServiceState& state_;
 };
 
 } // namespace quorant

@@ -12,6 +12,6 @@ mkdir -p build-fuzz
   -I. \
   fuzz/ini_reader_fuzz.cpp \
   ini/*.cpp \
-  services/error_reporting.cpp services/module_state.cpp services/trap.cpp \
-  host/*.cpp platform/fake/*.cpp \
+  services/error_reporting.cpp services/m_global_state.cpp control/module_state.cpp \
+  host/*.cpp testing/fake/*.cpp \
   -o build-fuzz/ini_reader_fuzz

@@ -12,10 +12,11 @@ cxx=${CXX_FUZZ:-clang++-14}
 flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fno-sanitize-recover=all
   -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror -I.)
 core=(host/*.cpp services/*.cpp ini/*.cpp control/*.cpp)
-sim=(apps/sim/json_checks.cpp apps/sim/runner.cpp apps/sim/scenario.cpp apps/sim/state_dump.cpp
-  apps/sim/world_merge.cpp platform/fake/*.cpp)
-standin=(host/standin/json_file.cpp host/standin/process_variable_store.cpp host/standin/text_table.cpp
-  host/standin/variables_file.cpp)
+sim=(standin/json_checks.cpp standin/value_form.cpp apps/sim/json_lines.cpp apps/sim/runner.cpp apps/sim/scenario.cpp apps/sim/state_dump.cpp
+  apps/sim/world_merge.cpp testing/fake/*.cpp)
+scratch=testing/harness/scratch_folder.cpp
+standin=(standin/json_file.cpp standin/process_variable_store.cpp standin/text_table.cpp
+  standin/variables_file.cpp)
 
 # Every source once, in parallel; only the targets' own files carry the
 # fuzzer's entry point.
@@ -29,7 +30,7 @@ compile() {
   "$cxx" $flags_text -fsanitize="$sanitize" -c "$source" -o "$object"
 }
 export -f compile
-printf '%s\n' "${core[@]}" "${sim[@]}" "${standin[@]}" fuzz/scenario_fuzz.cpp fuzz/variables_file_fuzz.cpp \
+printf '%s\n' "${core[@]}" "${sim[@]}" "${standin[@]}" "$scratch" fuzz/scenario_fuzz.cpp fuzz/variables_file_fuzz.cpp \
   fuzz/text_table_fuzz.cpp | xargs -P "$(nproc)" -I{} bash -c 'compile {}'
 
 object() { for s in "$@"; do printf '%s\n' "$objects/${s//\//_}.o"; done; }
@@ -40,6 +41,6 @@ link() {
   "$cxx" -fsanitize=fuzzer,address,undefined $(object "$@") -o "build-fuzz/$target"
 }
 link scenario_fuzz fuzz/scenario_fuzz.cpp "${sim[@]}" "${core[@]}"
-link variables_file_fuzz fuzz/variables_file_fuzz.cpp host/standin/variables_file.cpp \
-  host/standin/json_file.cpp host/standin/process_variable_store.cpp host/*.cpp
-link text_table_fuzz fuzz/text_table_fuzz.cpp host/standin/text_table.cpp host/standin/json_file.cpp host/*.cpp
+link variables_file_fuzz fuzz/variables_file_fuzz.cpp standin/variables_file.cpp standin/value_form.cpp \
+  standin/json_checks.cpp standin/json_file.cpp standin/process_variable_store.cpp host/*.cpp "$scratch"
+link text_table_fuzz fuzz/text_table_fuzz.cpp standin/text_table.cpp standin/json_checks.cpp standin/json_file.cpp host/*.cpp "$scratch"

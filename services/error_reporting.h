@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/component_factory.h"
+#include "host/error_channel.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -11,7 +12,7 @@ namespace quorant {
 
 // The shared error-report channel: the outside error-report component,
 // created at the first report, and the number of reports handed to it.
-class ErrorReporting {
+class ErrorReporting final : public ErrorChannel {
 public:
     static constexpr std::int16_t MaxReportCount = 32767;
 
@@ -22,7 +23,7 @@ public:
     // cannot be created or its call fails, the report goes to the fallback
     // stream with the same four values, and the caller goes on.
     void ErrMessage(double number, const std::wstring& description, const std::wstring& source,
-                    const std::wstring& procName) noexcept;
+                    const std::wstring& procName) noexcept override;
 
     // Shutdown, two steps: "CloseMe" on the component held (none when an
     // earlier shutdown closed it already; throws when the call fails), then
@@ -31,7 +32,6 @@ public:
     void releaseReporter() noexcept;
 
     std::int16_t ErrReportCount() const noexcept { return errReportCount_; }
-    bool hasReporter() const noexcept { return errReporter_ != nullptr; }
 
 private:
     void writeFallback(double number, const std::wstring& description, const std::wstring& source,

@@ -1,14 +1,12 @@
+#include "host/process_variable_names.h"
 #include "services/m_global.h"
 
-#include "services/module_state.h"
-#include "services/trap.h"
+#include "host/trap.h"
+#include "services/m_global_state.h"
 
 namespace quorant {
 
 namespace {
-
-const std::wstring ResolutionVariable = L"parameter<.aufloesung>";
-const std::wstring ArabicVariable = L"Ch-1.param_client<.arabisch>";
 
 std::int16_t linesOf(std::int16_t width)
 {
@@ -29,21 +27,21 @@ double divide(double dividend, double divisor)
 
 } // namespace
 
-void HoleAufloesung(ModuleState& state, std::int16_t DesignResolution)
+void HoleAufloesung(MGlobalState& state, std::int16_t DesignResolution)
 {
     Trap trap(state.errors, L"HoleAufloesung");
     ResolutionState& r = state.resolution;
     std::int16_t DesignLines = 0;
 
     trap.step([&] { DesignLines = linesOf(DesignResolution); });
-    trap.step([&] { r.ScreenResolution = state.processVariables().read(ResolutionVariable).toInt16(); });
+    trap.step([&] { r.ScreenResolution = state.processVariables().read(processvar::Resolution).toInt16(); });
     trap.step([&] {
         if (r.ScreenResolution > DesignResolution || r.ScreenResolution < 800)
             r.ScreenResolution = DesignResolution;
     });
     trap.step([&] { r.ResolutionText = std::to_wstring(r.ScreenResolution); });
-    trap.step([&] { r.ScreenTwipsPerPixelX = state.services.screen.twipsPerPixelX(); });
-    trap.step([&] { r.ScreenTwipsPerPixelY = state.services.screen.twipsPerPixelY(); });
+    trap.step([&] { r.ScreenTwipsPerPixelX = state.screen.twipsPerPixelX(); });
+    trap.step([&] { r.ScreenTwipsPerPixelY = state.screen.twipsPerPixelY(); });
     trap.step([&] { r.FactorX = static_cast<float>(divide(r.ScreenResolution, DesignResolution)); });
     trap.step([&] {
         switch (r.ScreenResolution) {
@@ -57,7 +55,7 @@ void HoleAufloesung(ModuleState& state, std::int16_t DesignResolution)
             break;
         }
     });
-    trap.step([&] { r.ArabicClient = state.processVariables().read(ArabicVariable).toBool(); });
+    trap.step([&] { r.ArabicClient = state.processVariables().read(processvar::ArabicClient).toBool(); });
 }
 
 } // namespace quorant

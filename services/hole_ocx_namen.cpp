@@ -1,7 +1,7 @@
 #include "services/m_global.h"
 
-#include "services/module_state.h"
-#include "services/trap.h"
+#include "host/trap.h"
+#include "platform/module_info.h"
 
 namespace quorant {
 
@@ -19,11 +19,11 @@ std::wstring withoutFolderAndExtension(const std::wstring& fileName)
 
 } // namespace
 
-std::wstring HoleOCXNamen(ModuleState& state)
+std::wstring HoleOCXNamen(ErrorChannel& errors, ModuleInfo& moduleInfo)
 {
-    Trap trap(state.errors, L"HoleOCXNamen");
+    Trap trap(errors, L"HoleOCXNamen");
     std::wstring result;
-    trap.step([&] { result = withoutFolderAndExtension(state.services.moduleInfo.moduleFileName()); });
+    trap.step([&] { result = withoutFolderAndExtension(moduleInfo.moduleFileName()); });
     return result;
 }
 

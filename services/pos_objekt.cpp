@@ -1,8 +1,8 @@
 #include "services/m_global.h"
 
 #include "host/text.h"
-#include "services/module_state.h"
-#include "services/trap.h"
+#include "host/trap.h"
+#include "services/resolution_state.h"
 
 #include <cmath>
 
@@ -30,10 +30,9 @@ std::int16_t floorToInt16(double value) { return Variant::r8(std::floor(value)).
 
 } // namespace
 
-void PosObjekt(ModuleState& state, ChildControl& Obj, const Placement& p)
+void PosObjekt(ErrorChannel& errors, const ResolutionState& r, ChildControl& Obj, const Placement& p)
 {
-    Trap trap(state.errors, L"PosObjekt");
-    const ResolutionState& r = state.resolution;
+    Trap trap(errors, L"PosObjekt");
     const bool rescale = r.ScreenResolution != p.DesignResolution;
     float PixelTwipsX = 0;
     float PixelTwipsY = 0;

@@ -4,7 +4,7 @@
 //
 //   quorant-barebrowser PAGE [WIDTH HEIGHT]
 
-#include "apps/barebrowser/startup_report.h"
+#include "apps/common/startup_report.h"
 
 #include <QApplication>
 #include <QUrl>

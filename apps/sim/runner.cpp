@@ -1,16 +1,15 @@
 #include "apps/sim/runner.h"
 
+#include "apps/sim/json_lines.h"
 #include "apps/sim/state_dump.h"
 #include "apps/sim/world_merge.h"
-#include "platform/fake/json_lines.h"
 
 #include <ostream>
 
 namespace quorant::sim {
 
 Simulation::Simulation(fake::FakeWorld world, std::ostream& trace, std::ostream& reportFallback)
-    : world_(std::move(world)), module_(world_, log_), trace_(trace), reportFallback_(reportFallback),
-      state_(std::make_unique<ModuleState>(module_.services(reportFallback_)))
+    : world_(std::move(world)), loaded_(world_, log_, reportFallback), trace_(trace)
 {
 }
 
@@ -33,7 +32,7 @@ Simulation::Instance& Simulation::instance(std::int32_t number)
 {
     std::unique_ptr<Instance>& slot = instances_[number];
     if (!slot)
-        slot = std::make_unique<Instance>(*state_, world_, log_);
+        slot = std::make_unique<Instance>(loaded_.state(), world_, log_);
     return *slot;
 }
 
@@ -53,7 +52,7 @@ void Simulation::dispatch(const Event& event, Instance& target)
     case EventKind::Button: control.Fusszeile_ButtonPressed(event.number); break;
     case EventKind::Dump:
         writeTrace();
-        writeState(trace_, event.instance, control.members(), *state_, target.site);
+        writeState(trace_, event.instance, control.members(), loaded_.state(), target.site);
         break;
     case EventKind::Unload:
     case EventKind::Update: break;
@@ -64,8 +63,7 @@ void Simulation::unload()
 {
     // The instances go first: they use the module state.
     instances_.clear();
-    state_.reset();
-    state_ = std::make_unique<ModuleState>(module_.services(reportFallback_));
+    loaded_.reload();
 }
 
 void Simulation::writeTrace()

@@ -2,9 +2,8 @@
 
 #include "apps/sim/scenario.h"
 #include "control/quorant.h"
-#include "platform/fake/fake_module.h"
-#include "platform/fake/fake_site.h"
-#include "services/module_state.h"
+#include "testing/harness/loaded_module.h"
+#include "testing/harness/placed_control.h"
 
 #include <iosfwd>
 #include <map>
@@ -29,7 +28,7 @@ public:
     void run(const Event& event);
 
 private:
-    using Instance = fake::PlacedControl;
+    using Instance = harness::PlacedControl;
 
     Instance& instance(std::int32_t number);
     void dispatch(const Event& event, Instance& target);
@@ -38,10 +37,8 @@ private:
 
     fake::FakeWorld world_;
     fake::TraceLog log_;
-    fake::FakeModule module_;
+    harness::LoadedModule loaded_;
     std::ostream& trace_;
-    std::ostream& reportFallback_;
-    std::unique_ptr<ModuleState> state_;
     std::map<std::int32_t, std::unique_ptr<Instance>> instances_;
 };
 

@@ -28,7 +28,7 @@ EventKind eventKind(const std::string& name, const JsonPath& at)
     for (const auto& [known, kind] : EventNames)
         if (known == name)
             return kind;
-    throw ScenarioError(at, "unknown event " + jsonQuoted(name));
+    throw JsonFault(at, "unknown event " + jsonQuoted(name));
 }
 
 Event readEvent(const Json& value, const JsonPath& at)
@@ -38,29 +38,29 @@ Event readEvent(const Json& value, const JsonPath& at)
         event.name = value.get<std::string>();
         event.kind = eventKind(event.name, at);
         if (event.kind == EventKind::Button)
-            throw ScenarioError(at, "event \"button\" needs \"number\"");
+            throw JsonFault(at, "event \"button\" needs \"number\"");
         if (event.kind == EventKind::Update)
-            throw ScenarioError(at, "event \"update\" needs \"world\"");
+            throw JsonFault(at, "event \"update\" needs \"world\"");
         return event;
     }
     if (!value.is_object())
-        throw ScenarioError(at, "expected an event name or an object");
+        throw JsonFault(at, "expected an event name or an object");
     const Json::object_t& form = value.get_ref<const Json::object_t&>();
     if (!form.contains("event"))
-        throw ScenarioError(at, "missing key \"event\"");
+        throw JsonFault(at, "missing key \"event\"");
     event.name = utf8String(form.at("event"), at.key("event"));
     event.kind = eventKind(event.name, at);
     if (event.kind == EventKind::Button) {
         onlyKeys(form, at, {"event", "instance", "number"});
         if (!form.contains("number"))
-            throw ScenarioError(at, "event \"button\" needs \"number\"");
+            throw JsonFault(at, "event \"button\" needs \"number\"");
         event.number = static_cast<std::int16_t>(integer(form.at("number"), at.key("number"),
                                                          std::numeric_limits<std::int16_t>::min(),
                                                          std::numeric_limits<std::int16_t>::max()));
     } else if (event.kind == EventKind::Update) {
         onlyKeys(form, at, {"event", "instance", "world"});
         if (!form.contains("world"))
-            throw ScenarioError(at, "event \"update\" needs \"world\"");
+            throw JsonFault(at, "event \"update\" needs \"world\"");
         const JsonPath worldAt = at.key("world");
         event.world = object(form.at("world"), worldAt);
         fake::FakeWorld scratch;

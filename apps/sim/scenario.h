@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apps/sim/json_checks.h"
-#include "platform/fake/fake_world.h"
+#include "standin/json_checks.h"
+#include "testing/fake/fake_world.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -33,7 +33,7 @@ public:
 };
 
 // Reads and checks the whole scenario, updates included, before anything
-// runs. Throws JsonSyntaxError or ScenarioError.
+// runs. Throws JsonSyntaxError or JsonFault.
 Scenario parseScenario(std::string_view text);
 
 } // namespace quorant::sim

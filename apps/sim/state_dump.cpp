@@ -1,7 +1,7 @@
 #include "apps/sim/state_dump.h"
 
+#include "apps/sim/json_lines.h"
 #include "host/text.h"
-#include "platform/fake/json_lines.h"
 
 #include <ostream>
 
@@ -68,10 +68,10 @@ void writeExtents(JsonWriter& json, const std::wstring& name, const fake::Extent
 } // namespace
 
 void writeState(std::ostream& out, std::int32_t instance, const QuorantMembers& m, const ModuleState& state,
-                const fake::FakeSite& site)
+                const harness::FakeSite& site)
 {
-    const ResolutionState& r = state.resolution;
-    const IniState& ini = state.ini;
+    const ResolutionState& r = state.global.resolution;
+    const IniState& ini = state.ini.lines;
     JsonWriter json(out);
     json.open('{');
     json.key("call").value(std::string("state")).key("instance").value(std::int64_t{instance});
@@ -97,7 +97,7 @@ void writeState(std::ostream& out, std::int32_t instance, const QuorantMembers& 
     json.key("ScreenTwipsPerPixelX").value(r.ScreenTwipsPerPixelX);
     json.key("ScreenTwipsPerPixelY").value(r.ScreenTwipsPerPixelY);
     json.key("ArabicClient").value(r.ArabicClient);
-    json.key("ErrReportCount").value(std::int64_t{state.errors.ErrReportCount()});
+    json.key("ErrReportCount").value(std::int64_t{state.global.errors.ErrReportCount()});
     json.key("IniLineCount").value(std::int64_t{ini.IniLineCount});
     json.key("IniOpen").value(ini.IniOpen);
     json.key("IniFileName").text(ini.IniFileName);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "control/module_state.h"
 #include "control/quorant.h"
-#include "platform/fake/fake_site.h"
-#include "services/module_state.h"
+#include "testing/harness/placed_control.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -13,6 +13,6 @@ namespace quorant::sim {
 // state, its timer and its children's extents as the fakes hold them
 // (read without a traced call).
 void writeState(std::ostream& out, std::int32_t instance, const QuorantMembers& members, const ModuleState& state,
-                const fake::FakeSite& site);
+                const harness::FakeSite& site);
 
 } // namespace quorant::sim

@@ -1,7 +1,8 @@
 #include "apps/sim/world_merge.h"
 
 #include "host/text.h"
-#include "platform/fake/fake_children.h"
+#include "standin/value_form.h"
+#include "testing/fake/fake_children.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,6 @@ using fake::FakeWorld;
 
 constexpr std::int64_t Int16Min = std::numeric_limits<std::int16_t>::min();
 constexpr std::int64_t Int16Max = std::numeric_limits<std::int16_t>::max();
-constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
 std::vector<std::wstring> strings(const Json& value, const JsonPath& at)
 {
@@ -36,72 +35,10 @@ template <typename Map, typename Read> void mergeEntries(const Json& value, cons
         into.insert_or_assign(fromUtf8(name), read(entry, at.key(name)));
 }
 
-float toFloat(double value, const JsonPath& at)
-{
-    if (std::abs(value) > std::numeric_limits<float>::max())
-        throw ScenarioError(at, "expected a number within the range of a 32-bit float");
-    return static_cast<float>(value);
-}
-
-Variant typedValue(const Json::object_t& form, const JsonPath& at)
-{
-    const std::string type = utf8String(form.at("type"), at.key("type"));
-    const auto value = form.find("value");
-    const bool hasValue = value != form.end() && !value->second.is_null();
-    const JsonPath valueAt = at.key("value");
-    if (type == "empty" || type == "null") {
-        if (hasValue)
-            throw ScenarioError(valueAt, "a value of type " + type + " has no value");
-        return type == "empty" ? Variant() : Variant::null();
-    }
-    if (value == form.end())
-        throw ScenarioError(at, "missing key \"value\"");
-    const Json& v = value->second;
-    if (type == "i2")
-        return Variant::i2(static_cast<std::int16_t>(integer(v, valueAt, Int16Min, Int16Max)));
-    if (type == "i4")
-        return Variant::i4(static_cast<std::int32_t>(integer(v, valueAt, Int32Min, Int32Max)));
-    if (type == "r4")
-        return Variant::r4(toFloat(number(v, valueAt), valueAt));
-    if (type == "r8")
-        return Variant::r8(number(v, valueAt));
-    if (type == "bool")
-        return Variant::boolean(boolean(v, valueAt));
-    if (type == "string")
-        return Variant::string(wideString(v, valueAt));
-    throw ScenarioError(at.key("type"), "unknown type " + jsonQuoted(type));
-}
-
 fake::FakeProcessVariable processVariable(const Json& value, const JsonPath& at)
 {
-    switch (value.type()) {
-    case Json::value_t::string: return {Variant::string(wideString(value, at)), std::nullopt};
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-        return {Variant::i4(static_cast<std::int32_t>(integer(value, at, Int32Min, Int32Max))), std::nullopt};
-    case Json::value_t::number_float: return {Variant::r8(number(value, at)), std::nullopt};
-    case Json::value_t::boolean: return {Variant::boolean(value.get<bool>()), std::nullopt};
-    case Json::value_t::null: return {Variant::null(), std::nullopt};
-    case Json::value_t::object: break;
-    default: throw ScenarioError(at, "expected a process-variable value");
-    }
-    const Json::object_t& form = object(value, at);
-    if (form.contains("error")) {
-        onlyKeys(form, at, {"error"});
-        return {Variant(), static_cast<std::int32_t>(integer(form.at("error"), at.key("error"), Int32Min, Int32Max))};
-    }
-    if (form.contains("empty")) {
-        onlyKeys(form, at, {"empty"});
-        if (!boolean(form.at("empty"), at.key("empty")))
-            throw ScenarioError(at.key("empty"), "expected true");
-        return {Variant(), std::nullopt};
-    }
-    if (form.contains("type")) {
-        onlyKeys(form, at, {"type", "value"});
-        return {typedValue(form, at), std::nullopt};
-    }
-    onlyKeys(form, at, {});
-    throw ScenarioError(at, "expected {\"empty\": true}, {\"error\": N} or {\"type\": T, \"value\": V}");
+    ProcessVariableForm form = readProcessVariableForm(value, at);
+    return {std::move(form.value), form.error};
 }
 
 fake::FakeFile file(const Json& value, const JsonPath& at)
@@ -109,7 +46,7 @@ fake::FakeFile file(const Json& value, const JsonPath& at)
     if (value.is_string())
         return {utf8String(value, at)};
     if (!value.is_object())
-        throw ScenarioError(at, "expected a string or an object");
+        throw JsonFault(at, "expected a string or an object");
     const Json::object_t& form = object(value, at);
     onlyKeys(form, at, {"content", "hidden", "unreadable"});
     fake::FakeFile result;
@@ -126,7 +63,7 @@ template <typename T, typename Read> std::vector<T> nonEmptyList(const Json& val
 {
     const Json::array_t& items = array(value, at);
     if (items.empty())
-        throw ScenarioError(at, "expected at least one value");
+        throw JsonFault(at, "expected at least one value");
     std::vector<T> result;
     for (std::size_t i = 0; i < items.size(); ++i)
         result.push_back(read(items[i], at.index(i)));
@@ -153,8 +90,7 @@ void mergeBrowser(const Json& value, const JsonPath& at, fake::BrowserScript& br
         browser.refuse = strings(form.at("refuse"), refuseAt);
         for (std::size_t i = 0; i < browser.refuse.size(); ++i)
             if (std::find(Members.begin(), Members.end(), browser.refuse[i]) == Members.end())
-                throw ScenarioError(refuseAt.index(i),
-                                    "unknown browser member " + jsonQuoted(toUtf8(browser.refuse[i])));
+                throw JsonFault(refuseAt.index(i), "unknown browser member " + jsonQuoted(toUtf8(browser.refuse[i])));
     }
 }
 
@@ -165,7 +101,7 @@ void mergeChildren(const Json& value, const JsonPath& at, std::map<std::wstring,
     for (const auto& [name, entry] : object(value, at)) {
         const std::wstring child = fromUtf8(name);
         if (std::find(Children.begin(), Children.end(), child) == Children.end())
-            throw ScenarioError(at, "unknown child " + jsonQuoted(name));
+            throw JsonFault(at, "unknown child " + jsonQuoted(name));
         const JsonPath childAt = at.key(name);
         const Json::object_t& form = object(entry, childAt);
         onlyKeys(form, childAt, {"fail"});
@@ -190,7 +126,7 @@ void mergeHeading(const Json& value, const JsonPath& at, fake::HeadingScript& he
 void mergeTwipsPerPixel(const Json& value, const JsonPath& at, FakeWorld& world)
 {
     if (!value.is_array() || value.size() != 2)
-        throw ScenarioError(at, "expected an array of two numbers");
+        throw JsonFault(at, "expected an array of two numbers");
     world.twipsPerPixelX = toFloat(number(value[0], at.index(0)), at.index(0));
     world.twipsPerPixelY = toFloat(number(value[1], at.index(1)), at.index(1));
 }
@@ -238,7 +174,7 @@ void mergeWorld(const Json::object_t& patch, FakeWorld& world, const JsonPath& a
     for (const auto& [key, value] : patch) {
         const auto merge = merges.find(key);
         if (merge == merges.end())
-            throw ScenarioError(at, "unknown key " + jsonQuoted(key));
+            throw JsonFault(at, "unknown key " + jsonQuoted(key));
         merge->second(value, at.key(key), world);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "apps/sim/json_checks.h"
-#include "platform/fake/fake_world.h"
+#include "standin/json_checks.h"
+#include "testing/fake/fake_world.h"
 
 namespace quorant::sim {
 
@@ -9,7 +9,7 @@ namespace quorant::sim {
 // the world as it stands: an object-valued key is merged one level deep,
 // entry by entry (a later entry replaces the one of the same name); every
 // other key replaces the value it had. Validates strictly, so a patch that
-// throws ScenarioError may have changed the world part-way.
+// throws JsonFault may have changed the world part-way.
 void mergeWorld(const Json::object_t& patch, fake::FakeWorld& world, const JsonPath& at);
 
 } // namespace quorant::sim

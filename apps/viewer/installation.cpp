@@ -1,7 +1,8 @@
 #include "apps/viewer/installation.h"
+#include "host/process_variable_names.h"
 
 #include "apps/viewer/viewer_options.h"
-#include "host/standin/variables_file.h"
+#include "standin/variables_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ QuorantServices servicesFor(const QString& installFolder, const ViewerOptions& o
                                   : options.variablesFile;
     auto store = std::make_shared<ProcessVariableStore>(readVariablesFile(variables.toLocal8Bit().toStdString()));
     if (options.resolution)
-        store->set(L"parameter<.aufloesung>", Variant::i4(*options.resolution));
+        store->set(processvar::Resolution, Variant::i4(*options.resolution));
     services.processVariables = std::move(store);
     services.recovery.loadTimeout = std::chrono::seconds(options.loadTimeoutSeconds);
     // A screenshot run has no one to answer a message box.

@@ -1,4 +1,4 @@
-#include "apps/barebrowser/startup_report.h"
+#include "apps/common/startup_report.h"
 #include "apps/viewer/exit_guard.h"
 #include "apps/viewer/installation.h"
 #include "apps/viewer/kiosk.h"

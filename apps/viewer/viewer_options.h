@@ -14,7 +14,7 @@ struct ViewerOptions {
     // The installation: panel/ (the project), drives/<letter>/ (the drives).
     QString installFolder;
     QString variablesFile;
-    // Replaces "parameter<.aufloesung>": 1280, 1024 or 800.
+    // Replaces the resolution variable (processvar::Resolution): 1280, 1024 or 800.
     std::optional<int> resolution;
     QString screenshotFile;
     int timeoutSeconds = 30;

@@ -9,9 +9,9 @@
 // slowest file of that size). "TenLines" is the demo-sized file.
 
 #include "control/quorant.h"
-#include "platform/fake/fake_module.h"
-#include "platform/fake/fake_site.h"
-#include "services/module_state.h"
+#include "testing/harness/good_world.h"
+#include "testing/harness/loaded_module.h"
+#include "testing/harness/placed_control.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,11 +23,7 @@
 namespace quorant::bench {
 namespace {
 
-const wchar_t* const IniFile = L"D:\\Panel\\Quorant\\Quorant.ini";
-
-const std::string Sections = "[Machine1]\r\nF5=TRUE\r\nF6=true\r\nF7=True\r\nF8=TRUE\r\n"
-                             "[Footer]\r\nF5=Standard\\F_Back.gif\r\nF6=Standard\\F_Forward.gif\r\n"
-                             "F7=Standard\\F_Stop.gif\r\nF8=Standard\\F_Refresh.gif\r\n";
+const std::string Sections = harness::goodIniText();
 constexpr int SectionLines = 10;
 
 std::string otherLines(int count)
@@ -54,30 +50,23 @@ std::string iniText(Layout layout)
     return {};
 }
 
+// The good world with the chosen INI file and a browser that is idle at
+// once.
 fake::FakeWorld benchWorld(Layout layout)
 {
-    fake::FakeWorld w;
-    w.processVariables[L"Ch-1.intern_v<.i1_01>"] = {Variant::i2(1), {}};
-    w.processVariables[L"parameter<.maschinenanzahl>"] = {Variant::i2(2), {}};
-    w.processVariables[L"parameter<.maschinenbez_1>"] = {Variant::string(L"Press 4711"), {}};
-    w.processVariables[L"parameter<.aufloesung>"] = {Variant::i2(1280), {}};
-    w.processVariables[L"Ch-1.param_client<.arabisch>"] = {Variant::boolean(false), {}};
-    w.pathTranslation[L"Quorant\\Quorant.ini"] = IniFile;
-    w.files[IniFile] = {iniText(layout), false, false};
-    w.files[L"D:\\Documentation\\Press 4711\\Start.html"] = {"<title>Press 4711</title>", false, false};
+    fake::FakeWorld w = harness::goodWorld();
+    w.files[harness::IniFile] = {iniText(layout), false, false};
+    w.browser = {};
     return w;
 }
 
 // The loaded component, kept across the lives as on a panel.
 struct Component {
-    explicit Component(Layout layout) : world(benchWorld(layout)), module(world, log), state(module.services(fallback))
-    {
-    }
+    explicit Component(Layout layout) : world(benchWorld(layout)) {}
     fake::FakeWorld world;
     fake::TraceLog log;
-    fake::FakeModule module;
     std::ostringstream fallback;
-    ModuleState state;
+    harness::LoadedModule loaded{world, log, fallback};
 
     void dropTrace() { benchmark::DoNotOptimize(log.take()); }
 };
@@ -87,8 +76,8 @@ void BM_CreateShowTerminate(benchmark::State& state, Layout layout)
     std::setlocale(LC_ALL, "C.UTF-8");
     Component component(layout);
     for (auto _ : state) {
-        fake::FakeSite site(component.world, component.log);
-        Quorant control(component.state, site.site());
+        harness::FakeSite site(component.world, component.log);
+        Quorant control(component.loaded.state(), site.site());
         control.UserControl_Initialize();
         control.UserControl_Show();
         control.UserControl_Terminate();
@@ -102,8 +91,8 @@ void BM_Show(benchmark::State& state, Layout layout)
 {
     std::setlocale(LC_ALL, "C.UTF-8");
     Component component(layout);
-    fake::FakeSite site(component.world, component.log);
-    Quorant control(component.state, site.site());
+    harness::FakeSite site(component.world, component.log);
+    Quorant control(component.loaded.state(), site.site());
     control.UserControl_Initialize();
     for (auto _ : state) {
         control.UserControl_Show();

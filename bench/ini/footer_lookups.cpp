@@ -1,11 +1,12 @@
 #include "footer_lookups.h"
 
+#include "testing/harness/scratch_folder.h"
+
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace quorant::bench {
 
@@ -94,32 +95,19 @@ std::string iniText(int lineCount)
     return text;
 }
 
-// The temporary folder with the generated files, removed at exit.
+// The generated files in a scratch folder, removed at exit.
 class BenchFolder {
 public:
-    BenchFolder()
-        : folder_(std::filesystem::temp_directory_path() / ("quorant-bench-ini-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(folder_);
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
     const std::filesystem::path& file(int lineCount)
     {
         auto [place, added] = files_.try_emplace(lineCount);
-        if (added) {
-            place->second = folder_ / ("machine-" + std::to_string(lineCount) + ".ini");
-            std::ofstream(place->second, std::ios::binary) << iniText(lineCount);
-        }
+        if (added)
+            place->second = folder_.write("machine-" + std::to_string(lineCount) + ".ini", iniText(lineCount));
         return place->second;
     }
 
 private:
-    std::filesystem::path folder_;
+    harness::ScratchFolder folder_;
     std::map<int, std::filesystem::path> files_;
 };
 

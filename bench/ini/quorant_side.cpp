@@ -4,32 +4,29 @@
 
 #include "host/text.h"
 #include "ini/m_service.h"
-#include "platform/fake/fake_module.h"
 #include "platform/posix/posix_file_system.h"
-#include "services/module_state.h"
+#include "testing/harness/loaded_module.h"
 
 #include <sstream>
 
 namespace quorant::bench {
 namespace {
 
-// The module state lives as long as the loaded component, across shows.
+// The reader's state lives as long as the loaded component, across shows.
 // Only the file system is real; the rest are the simulator's fakes.
 struct LoadedComponent {
     fake::FakeWorld world;
     fake::TraceLog log;
-    fake::FakeModule module{world, log};
     posix::PosixFileSystem files{posix::DriveMap{}};
     std::ostringstream fallback;
-    ModuleState state{
-        {module.factory, module.environment, files, module.messageBox, module.screen, module.moduleInfo, fallback}};
+    harness::LoadedModule loaded{world, log, fallback, &files};
 };
 
 FooterValues readFooter(LoadedComponent& component, const std::wstring& fileName)
 {
     const std::wstring machine = fromUtf8(MachineSection);
     const std::wstring footer = fromUtf8(FooterSection);
-    MService ini(component.state);
+    MService ini(component.loaded.state().ini);
     ini.OpenIni(fileName, false, false);
     FooterValues values;
     for (int button = 1; button <= ButtonCount; ++button) {

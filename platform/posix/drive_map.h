@@ -16,7 +16,6 @@ public:
     // throws std::invalid_argument for anything else.
     void map(wchar_t drive, std::filesystem::path folder);
     const std::filesystem::path* folderOf(wchar_t drive) const;
-    bool empty() const noexcept { return folders_.empty(); }
 
 private:
     std::map<wchar_t, std::filesystem::path> folders_;

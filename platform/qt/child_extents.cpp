@@ -14,13 +14,13 @@ namespace {
 float ChildExtents::Twips::*memberFor(std::wstring_view property)
 {
     if (property == property::Left)
-        return &ChildExtents::Twips::left;
+        return &ChildExtents::Twips::Left;
     if (property == property::Top)
-        return &ChildExtents::Twips::top;
+        return &ChildExtents::Twips::Top;
     if (property == property::Width)
-        return &ChildExtents::Twips::width;
+        return &ChildExtents::Twips::Width;
     if (property == property::Height)
-        return &ChildExtents::Twips::height;
+        return &ChildExtents::Twips::Height;
     throw Failure::runtime(errors::MemberNotSupported);
 }
 
@@ -30,12 +30,6 @@ ChildExtents::ChildExtents(QWidget& widget, const ScreenMetrics& screen, Twips d
     : widget_(widget), screen_(screen), twips_(designTime)
 {
     place();
-}
-
-bool ChildExtents::isExtent(std::wstring_view property)
-{
-    return property == property::Left || property == property::Top || property == property::Width ||
-           property == property::Height;
 }
 
 Variant ChildExtents::get(std::wstring_view property) const { return Variant::r4(twips_.*memberFor(property)); }
@@ -51,8 +45,8 @@ void ChildExtents::place()
 {
     const float x = screen_.twipsPerPixelX();
     const float y = screen_.twipsPerPixelY();
-    widget_.setGeometry(twipsToPixels(twips_.left, x), twipsToPixels(twips_.top, y), twipsToSize(twips_.width, x),
-                        twipsToSize(twips_.height, y));
+    widget_.setGeometry(twipsToPixels(twips_.Left, x), twipsToPixels(twips_.Top, y), twipsToSize(twips_.Width, x),
+                        twipsToSize(twips_.Height, y));
 }
 
 } // namespace quorant

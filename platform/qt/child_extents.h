@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/design.h"
 #include "host/variant.h"
 
 #include <optional>
@@ -17,17 +18,11 @@ class ScreenMetrics;
 // screen's twips per pixel, rounded to the nearest pixel.
 class ChildExtents {
 public:
-    struct Twips {
-        float left;
-        float top;
-        float width;
-        float height;
-    };
+    using Twips = design::Extent;
 
     // Places the widget at its design-time extents.
     ChildExtents(QWidget& widget, const ScreenMetrics& screen, Twips designTime);
 
-    static bool isExtent(std::wstring_view property);
     // Any other name throws error 438, as a child without that property.
     Variant get(std::wstring_view property) const;
     // Throws the conversion's failure when the value is no number.

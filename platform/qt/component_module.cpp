@@ -1,14 +1,14 @@
 #include "platform/qt/component_module.h"
 
+#include "control/module_state.h"
 #include "host/failure.h"
-#include "host/standin/standin_components.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_module_info.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_screen_metrics.h"
 #include "platform/qt/tried_files.h"
-#include "services/module_state.h"
+#include "standin/standin_components.h"
 
 #include <QtGlobal>
 
@@ -52,7 +52,7 @@ struct ComponentModule::Parts {
         // Each not-found message is reported too: a box may be answered by
         // no one, and the report says which file, section and entry.
         messageBox.setNoteShown([this](const std::wstring& text) {
-            state.errors.ErrMessage(errors::FileNotFound, text, L"Quorant", L"FindeIniEintrag");
+            state.global.errors.ErrMessage(errors::FileNotFound, text, L"Quorant", L"FindeIniEintrag");
         });
     }
 

@@ -7,8 +7,6 @@ namespace quorant {
 
 namespace {
 
-constexpr ChildExtents::Twips DesignTimeExtents{0, 13740, 19200, 1620};
-
 void refuseUnless(bool done)
 {
     if (!done)
@@ -18,7 +16,7 @@ void refuseUnless(bool done)
 } // namespace
 
 FooterAdapter::FooterAdapter(FooterWidget& widget, const ScreenMetrics& screen)
-    : widget_(widget), extents_(widget, screen, DesignTimeExtents)
+    : widget_(widget), extents_(widget, screen, design::Footer)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/standin/text_table.h"
+#include "host/footer.h"
+#include "standin/text_table.h"
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ class FooterWidget : public QWidget {
 
 public:
     static constexpr int ButtonCount = 11;
-    static constexpr int ExitButton = 11;
+    static constexpr int ExitButton = Footer::ExitButton;
 
     FooterWidget(const QString& picturesFolder, std::shared_ptr<const TextTable> texts, QWidget* parent = nullptr);
 

@@ -2,14 +2,6 @@
 
 namespace quorant {
 
-namespace {
-
-constexpr ChildExtents::Twips DesignTimeExtents{0, 0, 19200, 1560};
-
-} // namespace
-
-HeaderAdapter::HeaderAdapter(QWidget& widget, const ScreenMetrics& screen) : extents_(widget, screen, DesignTimeExtents)
-{
-}
+HeaderAdapter::HeaderAdapter(QWidget& widget, const ScreenMetrics& screen) : extents_(widget, screen, design::Header) {}
 
 } // namespace quorant

@@ -14,8 +14,6 @@ class HeaderWidget : public QWidget {
 public:
     HeaderWidget(const QString& logoFile, const QString& makerName, QWidget* parent = nullptr);
 
-    bool hasLogo() const { return !logo_.isNull(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

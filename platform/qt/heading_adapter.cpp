@@ -7,12 +7,10 @@ namespace quorant {
 
 namespace {
 
-constexpr ChildExtents::Twips DesignTimeExtents{0, 1560, 19200, 680};
-
 } // namespace
 
 HeadingAdapter::HeadingAdapter(HeadingWidget& widget, const ScreenMetrics& screen)
-    : widget_(widget), extents_(widget, screen, DesignTimeExtents)
+    : widget_(widget), extents_(widget, screen, design::Heading)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/design.h"
 #include "platform/screen_metrics.h"
 
 namespace quorant {
@@ -12,10 +13,8 @@ namespace quorant {
 // the screen the resolution variable names.
 class QtScreenMetrics final : public ScreenMetrics {
 public:
-    static constexpr float DesignTwipsPerPixel = 15;
-
-    float twipsPerPixelX() const override { return DesignTwipsPerPixel; }
-    float twipsPerPixelY() const override { return DesignTwipsPerPixel; }
+    float twipsPerPixelX() const override { return design::TwipsPerPixel; }
+    float twipsPerPixelY() const override { return design::TwipsPerPixel; }
 };
 
 } // namespace quorant

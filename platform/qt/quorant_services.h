@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/standin/process_variable_store.h"
 #include "platform/qt/recovery_settings.h"
+#include "standin/process_variable_store.h"
 
 #include <QChar>
 #include <QMap>

@@ -1,5 +1,6 @@
 #include "platform/qt/quorant_widget.h"
 
+#include "control/module_state.h"
 #include "control/quorant.h"
 #include "platform/qt/browser_adapter.h"
 #include "platform/qt/browser_care.h"
@@ -13,7 +14,6 @@
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/qt_timer.h"
 #include "platform/qt/web_engine_browser.h"
-#include "services/module_state.h"
 
 #include <QDir>
 #include <QShowEvent>
@@ -96,7 +96,8 @@ void QuorantWidget::build(const QuorantServices& services)
     ModuleState& state = parts_->module->state();
     takeCareOf(*parts_->browser, parts_->services.recovery,
                [&state](std::int32_t number, const QString& description, const QString& procName) {
-                   state.errors.ErrMessage(number, description.toStdWString(), L"WebBrowser", procName.toStdWString());
+                   state.global.errors.ErrMessage(number, description.toStdWString(), L"WebBrowser",
+                                                  procName.toStdWString());
                });
     connect(&parts_->browserTimer.qtTimer(), &QTimer::timeout, this, [&control] { control.BrowserTimer_Timer(); });
     connect(parts_->browser, &WebEngineBrowser::downloadComplete, this,

@@ -19,7 +19,7 @@ class WebEngineBrowser;
 // show event (not the spontaneous ones of a window being restored), resize
 // at each resize event and terminate when it is destroyed. The control
 // keeps itself at its scaled design size: 1280 x 1024 pixels on the design
-// screen, less where "parameter<.aufloesung>" says 1024 or 800.
+// screen, less where the resolution variable says 1024 or 800.
 class QuorantWidget : public QWidget {
     Q_OBJECT
 

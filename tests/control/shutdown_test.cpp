@@ -1,8 +1,10 @@
 #include "control/quorant.h"
-#include "module_fixture.h"
-#include "platform/fake/fake_site.h"
+#include "testing/harness/module_fixture.h"
+#include "testing/harness/placed_control.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
+
+using harness::ModuleFixture;
 namespace {
 
 class ShutdownTest : public ModuleFixture {
@@ -15,17 +17,18 @@ protected:
         return names;
     }
 
-    fake::FakeSite site_{world_, log_};
+    harness::FakeSite site_{world_, log_};
 };
 
 TEST_F(ShutdownTest, AFailingCloseMeIsReportedToTheSameComponentAndTheReleaseStillHappens)
 {
     world_.processVariablesAvailable = false; // start-up reports
     world_.errorReporterCloseFails = true;
-    ModuleState& state = load();
+    load();
+    ModuleState& state = loaded_.state();
     Quorant control(state, site_.site());
     control.UserControl_Initialize();
-    const std::int16_t before = state.errors.ErrReportCount();
+    const std::int16_t before = state.global.errors.ErrReportCount();
     ASSERT_GT(before, 0);
     log_.take();
 
@@ -35,15 +38,16 @@ TEST_F(ShutdownTest, AFailingCloseMeIsReportedToTheSameComponentAndTheReleaseSti
     const auto report = calls("report").at(0);
     EXPECT_EQ(report.field("proc"), fake::TraceValue(std::string("UserControl_Terminate")));
     EXPECT_EQ(report.field("first"), fake::TraceValue(false));
-    EXPECT_EQ(state.errors.ErrReportCount(), before + 1);
+    EXPECT_EQ(state.global.errors.ErrReportCount(), before + 1);
     EXPECT_FALSE(site_.timer.isEnabled());
 }
 
 TEST_F(ShutdownTest, ASecondInstanceEndingAfterTheFirstClosedTheComponentCallsNothingOnIt)
 {
     world_.processVariablesAvailable = false;
-    ModuleState& state = load();
-    fake::FakeSite otherSite(world_, log_);
+    load();
+    ModuleState& state = loaded_.state();
+    harness::FakeSite otherSite(world_, log_);
     Quorant first(state, site_.site());
     Quorant second(state, otherSite.site());
     first.UserControl_Initialize();
@@ -57,4 +61,4 @@ TEST_F(ShutdownTest, ASecondInstanceEndingAfterTheFirstClosedTheComponentCallsNo
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

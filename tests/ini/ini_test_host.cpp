@@ -8,39 +8,27 @@ namespace quorant::ini_test {
 
 namespace {
 
-std::wstring text(const fake::TraceRecord& record, const std::string& key)
-{
-    return fromUtf8(std::get<std::string>(record.field(key)));
-}
+std::wstring text(const fake::TraceRecord& record, const std::string& key) { return fromUtf8(record.text(key)); }
 
 } // namespace
 
 std::vector<ShownMessage> IniTestHost::messages() const
 {
     std::vector<ShownMessage> shown;
-    for (const auto& record : log.records())
-        if (record.call == "messagebox")
-            shown.push_back({text(record, "text"), text(record, "title")});
+    for (const auto& record : log.calls("messagebox"))
+        shown.push_back({text(record, "text"), text(record, "title")});
     return shown;
 }
 
 std::vector<Report> IniTestHost::reports() const
 {
     std::vector<Report> reports;
-    for (const auto& record : log.records())
-        if (record.call == "report")
-            reports.push_back(
-                {static_cast<std::int32_t>(std::get<double>(record.field("number"))), text(record, "proc")});
+    for (const auto& record : log.calls("report"))
+        reports.push_back({static_cast<std::int32_t>(std::get<double>(record.field("number"))), text(record, "proc")});
     return reports;
 }
 
-std::size_t IniTestHost::count(const std::string& call) const
-{
-    std::size_t n = 0;
-    for (const auto& record : log.records())
-        n += record.call == call ? 1 : 0;
-    return n;
-}
+std::size_t IniTestHost::count(const std::string& call) const { return log.count(call); }
 
 std::size_t IniTestHost::succeeded(const std::string& call) const
 {
@@ -53,9 +41,8 @@ std::size_t IniTestHost::succeeded(const std::string& call) const
 std::vector<std::wstring> IniTestHost::translated() const
 {
     std::vector<std::wstring> names;
-    for (const auto& record : log.records())
-        if (record.call == "path.translate")
-            names.push_back(text(record, "name"));
+    for (const auto& record : log.calls("path.translate"))
+        names.push_back(text(record, "name"));
     return names;
 }
 

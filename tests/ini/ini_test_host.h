@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ini/m_service.h"
-#include "platform/fake/fake_module.h"
-#include "services/module_state.h"
+#include "testing/harness/loaded_module.h"
 
 #include <cstdint>
 #include <sstream>
@@ -42,15 +41,15 @@ struct IniTestHost {
     std::size_t count(const std::string& call) const;
     std::size_t succeeded(const std::string& call) const;
     std::vector<std::wstring> translated() const;
-    int openFiles() const noexcept { return module.fileSystem.openFiles(); }
+    int openFiles() const noexcept { return loaded.module.fileSystem.openFiles(); }
     // What was traced so far is left behind.
     void forgetCalls() { log.take(); }
 
     fake::FakeWorld world;
     fake::TraceLog log;
-    fake::FakeModule module{world, log};
     std::ostringstream reportFallback;
-    ModuleState state{module.services(reportFallback)};
+    harness::LoadedModule loaded{world, log, reportFallback};
+    MServiceState& state = loaded.state().ini;
     MService reader{state};
 };
 

@@ -38,7 +38,7 @@ TEST_P(LineEndsTest, LinesEndAtCrCrLfAndLf)
         SCOPED_TRACE(c.rule);
         reader.CloseIni();
         ASSERT_TRUE(load(c.file));
-        EXPECT_EQ(host.state.ini.IniLineCount, c.lineCount);
+        EXPECT_EQ(host.state.lines.IniLineCount, c.lineCount);
         if (!c.entry.empty()) {
             EXPECT_EQ(lookup(L"A", c.entry), c.value);
         }

@@ -1,7 +1,8 @@
 #include "ini_reader_test.h"
 
 #include "host/failure.h"
-#include "services/trap.h"
+#include "host/trap.h"
+#include "testing/harness/failure_of.h"
 
 #include <functional>
 #include <vector>
@@ -13,11 +14,11 @@ using OpenCloseTest = IniReaderTest;
 
 TEST_F(OpenCloseTest, OpenReadsTheFileReleasesItAndMarksTheReaderOpen)
 {
-    EXPECT_FALSE(host.state.ini.IniOpen);
+    EXPECT_FALSE(host.state.lines.IniOpen);
     ASSERT_TRUE(load("[A]\nF1=x\n"));
-    EXPECT_TRUE(host.state.ini.IniOpen);
-    EXPECT_EQ(host.state.ini.IniLineCount, 2);
-    EXPECT_EQ(host.state.ini.IniFileName, FileName);
+    EXPECT_TRUE(host.state.lines.IniOpen);
+    EXPECT_EQ(host.state.lines.IniLineCount, 2);
+    EXPECT_EQ(host.state.lines.IniFileName, FileName);
     EXPECT_EQ(host.openFiles(), 0);
     EXPECT_EQ(lookup(L"A", L"F1"), L"x");
 }
@@ -26,12 +27,12 @@ TEST_F(OpenCloseTest, LookupsAfterCloseSeeTheFileReadLast)
 {
     ASSERT_TRUE(load("[A]\nF1=x\n"));
     reader.CloseIni();
-    EXPECT_FALSE(host.state.ini.IniOpen);
-    EXPECT_EQ(host.state.ini.IniLineCount, 2);
-    EXPECT_EQ(host.state.ini.IniFileName, FileName);
+    EXPECT_FALSE(host.state.lines.IniOpen);
+    EXPECT_EQ(host.state.lines.IniLineCount, 2);
+    EXPECT_EQ(host.state.lines.IniFileName, FileName);
     EXPECT_EQ(lookup(L"A", L"F1"), L"x");
     reader.CloseIni();
-    EXPECT_FALSE(host.state.ini.IniOpen);
+    EXPECT_FALSE(host.state.lines.IniOpen);
 }
 
 TEST_F(OpenCloseTest, SecondOpenIsRefusedAndHidesTheLinesUntilCloseAndOpen)
@@ -40,9 +41,9 @@ TEST_F(OpenCloseTest, SecondOpenIsRefusedAndHidesTheLinesUntilCloseAndOpen)
     host.setFile(L"other.ini", "[A]\nF1=other\n");
 
     EXPECT_FALSE(reader.OpenIni(L"other.ini", false, true));
-    EXPECT_TRUE(host.state.ini.IniOpen);
-    EXPECT_EQ(host.state.ini.IniLineCount, 0);
-    EXPECT_EQ(host.state.ini.IniFileName, L"other.ini");
+    EXPECT_TRUE(host.state.lines.IniOpen);
+    EXPECT_EQ(host.state.lines.IniLineCount, 0);
+    EXPECT_EQ(host.state.lines.IniFileName, L"other.ini");
     EXPECT_EQ(host.count("file.open"), 1U) << "the refused call opens nothing";
     EXPECT_TRUE(host.messages().empty());
     EXPECT_EQ(lookup(L"A", L"F1"), std::nullopt);
@@ -61,9 +62,9 @@ TEST_F(OpenCloseTest, MissingFileOpensTheReaderWithNoLines)
         const std::size_t shownBefore = host.messages().size();
 
         EXPECT_FALSE(reader.OpenIni(L"missing.ini", false, showNotFound));
-        EXPECT_TRUE(host.state.ini.IniOpen);
-        EXPECT_EQ(host.state.ini.IniLineCount, 0);
-        EXPECT_EQ(host.state.ini.IniFileName, L"missing.ini");
+        EXPECT_TRUE(host.state.lines.IniOpen);
+        EXPECT_EQ(host.state.lines.IniLineCount, 0);
+        EXPECT_EQ(host.state.lines.IniFileName, L"missing.ini");
         const std::vector<ShownMessage> expected = {{L"File 'missing.ini' not found", L"Quorant"}};
         std::vector<ShownMessage> shown = host.messages();
         shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(shownBefore));
@@ -85,8 +86,8 @@ TEST_F(OpenCloseTest, MissingFileMessageShowsTheTranslatedName)
 TEST_F(OpenCloseTest, EmptyFileOpensWithNoLines)
 {
     EXPECT_TRUE(load(""));
-    EXPECT_TRUE(host.state.ini.IniOpen);
-    EXPECT_EQ(host.state.ini.IniLineCount, 0);
+    EXPECT_TRUE(host.state.lines.IniOpen);
+    EXPECT_EQ(host.state.lines.IniLineCount, 0);
     EXPECT_EQ(lookup(L"", L""), std::nullopt);
 }
 
@@ -105,7 +106,7 @@ TEST_F(OpenCloseTest, FileOf5000LinesIsReadWhole)
         SCOPED_TRACE(::testing::PrintToString(terminator));
         reader.CloseIni();
         ASSERT_TRUE(load(fileOfLines(5000, terminator)));
-        EXPECT_EQ(host.state.ini.IniLineCount, 5000);
+        EXPECT_EQ(host.state.lines.IniLineCount, 5000);
         EXPECT_EQ(lookup(L"A", L"Last"), L"found");
     }
 }
@@ -147,8 +148,8 @@ TEST_F(OpenCloseTest, ReadFailingPartWayPassesToTheCallerAndReleasesTheFile)
         const std::vector<Report> expected = {{failure.number, L"UserControl_Show"}};
         EXPECT_EQ(host.reports(), expected);
         EXPECT_EQ(host.openFiles(), 0);
-        EXPECT_FALSE(host.state.ini.IniOpen);
-        EXPECT_EQ(host.state.ini.IniLineCount, 0);
+        EXPECT_FALSE(host.state.lines.IniOpen);
+        EXPECT_EQ(host.state.lines.IniLineCount, 0);
         EXPECT_EQ(lookup(L"Old", L"F1"), std::nullopt);
 
         host.setFile(FileName, fileOfLines(5000, "\n"));
@@ -161,13 +162,10 @@ TEST_F(OpenCloseTest, ReadFailingPartWayPassesToTheCallerAndReleasesTheFile)
 TEST_F(OpenCloseTest, Line5001FailsWithSubscriptOutOfRange)
 {
     host.setFile(FileName, fileOfLines(5001, ""));
-    try {
-        reader.OpenIni(FileName, false, false);
-        FAIL() << "OpenIni returned";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number(), errors::SubscriptOutOfRange);
-        EXPECT_EQ(failure.description(), L"Subscript out of range");
-    }
+    const auto failure = harness::failureOf([&] { reader.OpenIni(FileName, false, false); });
+    ASSERT_TRUE(failure) << "OpenIni returned";
+    EXPECT_EQ(failure->number(), errors::SubscriptOutOfRange);
+    EXPECT_EQ(failure->description(), L"Subscript out of range");
 }
 
 } // namespace

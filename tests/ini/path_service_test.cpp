@@ -23,7 +23,7 @@ TEST_F(PathServiceTest, CreatedAtTheFirstTranslationAndKept)
 
     for (int call = 0; call < 3; ++call) {
         ASSERT_TRUE(reader.OpenIni(RelativeName, true, false));
-        EXPECT_EQ(host.state.ini.IniFileName, TranslatedName);
+        EXPECT_EQ(host.state.lines.IniFileName, TranslatedName);
         EXPECT_EQ(lookup(L"A", L"F1"), L"x");
         reader.CloseIni();
     }
@@ -37,8 +37,8 @@ TEST_F(PathServiceTest, RefusedOpenStillTranslatesTheName)
     host.setFile(TranslatedName, "[A]\nF1=x\n");
     ASSERT_TRUE(reader.OpenIni(RelativeName, true, false));
     EXPECT_FALSE(reader.OpenIni(L"Other\\Other.ini", true, false));
-    EXPECT_EQ(host.state.ini.IniFileName, L"/srv/Other\\Other.ini");
-    EXPECT_EQ(host.state.ini.IniLineCount, 0);
+    EXPECT_EQ(host.state.lines.IniFileName, L"/srv/Other\\Other.ini");
+    EXPECT_EQ(host.state.lines.IniLineCount, 0);
 }
 
 struct TranslationFailure {
@@ -68,7 +68,7 @@ TEST_F(PathServiceTest, FailureIsReportedAndThePreviousFileOpened)
         EXPECT_TRUE(fresh.reader.OpenIni(RelativeName, true, false));
         const std::vector<Report> expected = {{failure.number, L"OpenIni"}};
         EXPECT_EQ(fresh.reports(), expected);
-        EXPECT_EQ(fresh.state.ini.IniFileName, FileName);
+        EXPECT_EQ(fresh.state.lines.IniFileName, FileName);
         EXPECT_EQ(fresh.reader.FindeIniEintrag(L"A", L"F1", false), L"previous");
     }
 }
@@ -83,8 +83,8 @@ TEST_F(PathServiceTest, FailureBeforeAnyNameFailsOnTheEmptyName)
         EXPECT_FALSE(fresh.reader.OpenIni(RelativeName, true, true));
         const std::vector<Report> expected = {{failure.number, L"OpenIni"}};
         EXPECT_EQ(fresh.reports(), expected);
-        EXPECT_EQ(fresh.state.ini.IniFileName, L"");
-        EXPECT_TRUE(fresh.state.ini.IniOpen);
+        EXPECT_EQ(fresh.state.lines.IniFileName, L"");
+        EXPECT_TRUE(fresh.state.lines.IniOpen);
         const std::vector<ShownMessage> shown = {{L"File '' not found", L"Quorant"}};
         EXPECT_EQ(fresh.messages(), shown);
     }
@@ -99,7 +99,7 @@ TEST_F(PathServiceTest, CreationIsTriedAgainAfterItFailed)
 
     host.world.pathServiceAvailable = true;
     ASSERT_TRUE(reader.OpenIni(RelativeName, true, false));
-    EXPECT_EQ(host.state.ini.IniFileName, TranslatedName);
+    EXPECT_EQ(host.state.lines.IniFileName, TranslatedName);
     EXPECT_EQ(host.succeeded("path.create"), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "control/quorant.h"
+#include "host/process_variable_names.h"
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
@@ -15,7 +16,7 @@
 #include <QTimer>
 #include <QWebEngineSettings>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 const QString ProgressText = QString::fromWCharArray(Quorant::ProgressText);
@@ -29,7 +30,7 @@ TEST_F(CatalogueViewTest, TheHeadingGoesFromTheProgressTextToTheStartPagesTitle)
     EXPECT_EQ(view_->heading()->text(), QStringLiteral("Test catalogue")) << "the text of @Quorant.0 until shown";
     EXPECT_EQ(view_->control().members().StartPage, L"D:\\Documentation\\TM-1\\Start.html");
     // The component's name comes from the file that holds its code.
-    EXPECT_EQ(variables->value(L"Ch-1.intern<.ocxname>"), Variant::string(L"Quorant"));
+    EXPECT_EQ(variables->value(processvar::OcxName), Variant::string(L"Quorant"));
 
     view_->show();
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page One"))) << headings_.join(QStringLiteral(" | ")).toStdString();
@@ -171,8 +172,8 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     });
     closer.start(20);
     auto variables = machine(L"TM-1");
-    variables->set(L"Ch-1.intern_v<.i1_01>", Variant::i4(2));
-    variables->set(L"parameter<.maschinenbez_2>", Variant::string(L"TM-1"));
+    variables->set(processvar::MachineNumber, Variant::i4(2));
+    variables->set(processvar::machineDesignation(2), Variant::string(L"TM-1"));
     QuorantServices services = servicesFor(fixtureInstallation(), variables);
     services.unattended = false;
     QWidget window;
@@ -197,4 +198,4 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

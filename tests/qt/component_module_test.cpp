@@ -1,7 +1,8 @@
+#include "host/process_variable_names.h"
 #include "platform/qt/component_module.h"
 #include "tests/qt/view_fixture.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 using ComponentModuleTest = ViewFixture;
@@ -17,8 +18,8 @@ TEST_F(ComponentModuleTest, AllWidgetsShareOneModuleWhileAnyLives)
     std::shared_ptr<ComponentModule> loaded = ComponentModule::acquire({});
     auto sharing = std::make_unique<QuorantWidget>(servicesFor(fixtureInstallation(), second));
     EXPECT_EQ(ComponentModule::acquire({}), loaded);
-    EXPECT_FALSE(second->value(L"Ch-1.intern<.ocxname>")) << "the module's variables are the first widget's";
-    EXPECT_EQ(first->value(L"Ch-1.intern<.ocxname>"), Variant::string(L"Quorant"));
+    EXPECT_FALSE(second->value(processvar::OcxName)) << "the module's variables are the first widget's";
+    EXPECT_EQ(first->value(processvar::OcxName), Variant::string(L"Quorant"));
 
     sharing.reset();
     view_.reset();
@@ -28,8 +29,8 @@ TEST_F(ComponentModuleTest, AllWidgetsShareOneModuleWhileAnyLives)
     EXPECT_TRUE(released.expired());
 
     create(servicesFor(fixtureInstallation(), third));
-    EXPECT_EQ(third->value(L"Ch-1.intern<.ocxname>"), Variant::string(L"Quorant"));
+    EXPECT_EQ(third->value(processvar::OcxName), Variant::string(L"Quorant"));
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

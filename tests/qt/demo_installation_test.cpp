@@ -1,12 +1,13 @@
 #include "control/quorant.h"
-#include "host/standin/variables_file.h"
+#include "host/process_variable_names.h"
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/web_engine_browser.h"
+#include "standin/variables_file.h"
 #include "tests/qt/view_fixture.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 using DemoInstallationTest = ViewFixture;
@@ -61,7 +62,7 @@ TEST_F(DemoInstallationTest, TheIniFileAndTheVariablesGiveTheBrowserButtonsAndEx
 TEST_F(DemoInstallationTest, TheExitPictureFollowsTheResolution)
 {
     auto variables = demoVariables("machine1.json");
-    variables->set(L"parameter<.aufloesung>", Variant::i4(1024));
+    variables->set(processvar::Resolution, Variant::i4(1024));
     open(servicesFor(demoInstallation(), variables));
     EXPECT_EQ(view_->size(), QSize(1024, 768));
     const FooterButtonWidget* exit = view_->footer()->button(FooterWidget::ExitButton);
@@ -70,4 +71,4 @@ TEST_F(DemoInstallationTest, TheExitPictureFollowsTheResolution)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

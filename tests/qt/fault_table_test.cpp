@@ -3,6 +3,7 @@
 // browser engine, offscreen.
 
 #include "control/quorant.h"
+#include "host/process_variable_names.h"
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
@@ -30,7 +31,7 @@
 
 #include <sys/stat.h>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 const QString Restarted = QStringLiteral("The catalogue view restarted");
@@ -249,8 +250,8 @@ const Fault Faults[] = {
      {{"Start.html", StartPage}},
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
-         test.variables->set(L"Ch-1.intern_v<.i1_01>", Variant::i4(2));
-         test.variables->set(L"parameter<.maschinenbez_2>", Variant::string(L"FAULT"));
+         test.variables->set(processvar::MachineNumber, Variant::i4(2));
+         test.variables->set(processvar::machineDesignation(2), Variant::string(L"FAULT"));
      },
      nullptr,
      QStringLiteral("Fault Start"),
@@ -385,4 +386,4 @@ TEST_F(RecoveryTest, RetryOnNoCataloguePageFindsADriveMountedSince)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

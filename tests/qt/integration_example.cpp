@@ -1,8 +1,8 @@
 #include "tests/qt/integration_example.h"
 
 // example begin
-#include "host/standin/process_variable_store.h"
 #include "platform/qt/quorant_widget.h"
+#include "standin/process_variable_store.h"
 
 #include <QVBoxLayout>
 

@@ -4,7 +4,7 @@
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/quorant_widget.h"
-#include "tests/qt/scratch_folder.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <QTest>
 
@@ -23,7 +23,7 @@ std::string between(const std::string& text, const std::string& first, const std
 
 TEST(IntegrationExampleTest, TheDocumentShowsTheCodeThatIsBuilt)
 {
-    using quorant::testing::readWhole;
+    using quorant::harness::readWhole;
     const std::string built = between(readWhole(QUORANT_SOURCE_DIR "/tests/qt/integration_example.cpp"),
                                       "// example begin\n", "// example end\n");
     const std::string documented = between(readWhole(QUORANT_SOURCE_DIR "/docs/integration.md"), "```cpp\n", "```\n");
@@ -33,7 +33,8 @@ TEST(IntegrationExampleTest, TheDocumentShowsTheCodeThatIsBuilt)
 
 TEST(IntegrationExampleTest, TheExampleShowsTheDemoCatalogueAndTheExitButtonClosesTheScreen)
 {
-    qputenv("XDG_STATE_HOME", QByteArray(::testing::TempDir().c_str()));
+    const quorant::harness::ScratchFolder state;
+    qputenv("XDG_STATE_HOME", QByteArray(state.path().c_str()));
     QWidget screen;
     quorant::QuorantWidget* view = addCatalogueView(screen, QStringLiteral(QUORANT_DEMO_DIR));
     screen.show();

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 using LayoutTest = ViewFixture;
@@ -47,4 +47,4 @@ TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

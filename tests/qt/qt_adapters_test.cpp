@@ -12,6 +12,7 @@
 #include "platform/qt/tried_files.h"
 #include "platform/qt/web_engine_browser.h"
 #include "platform/screen_metrics.h"
+#include "testing/harness/failure_of.h"
 
 #include <QWidget>
 
@@ -29,15 +30,7 @@ public:
     float twipsPerPixelY() const override { return 12; }
 };
 
-std::int32_t failureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Failure& failure) {
-        return failure.number();
-    }
-    return 0;
-}
+using harness::failureNumberOf;
 
 TEST(ChildExtentsTest, KeepsTheTwipsAndPlacesWholePixels)
 {
@@ -51,8 +44,8 @@ TEST(ChildExtentsTest, KeepsTheTwipsAndPlacesWholePixels)
     EXPECT_EQ(widget.y(), 140) << "1676.25 / 12 = 139.7";
     extents.put(property::Height, Variant::string(L"-30"));
     EXPECT_EQ(widget.height(), 0);
-    EXPECT_EQ(failureOf([&] { extents.put(property::Width, Variant::string(L"wide")); }), errors::TypeMismatch);
-    EXPECT_EQ(failureOf([&] { extents.get(property::FontSize); }), errors::MemberNotSupported);
+    EXPECT_EQ(failureNumberOf([&] { extents.put(property::Width, Variant::string(L"wide")); }), errors::TypeMismatch);
+    EXPECT_EQ(failureNumberOf([&] { extents.get(property::FontSize); }), errors::MemberNotSupported);
 }
 
 TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)
@@ -60,7 +53,7 @@ TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)
     HeadingWidget widget(QStringLiteral("key text"));
     TwelveTwipsScreen screen;
     HeadingAdapter heading(widget, screen);
-    EXPECT_EQ(heading.className(), L"VWSIndex");
+    EXPECT_EQ(heading.className(), Heading::ClassName);
     EXPECT_EQ(heading.getProperty(property::FontSize), Variant::r8(26.25));
     EXPECT_EQ(widget.geometry(), QRect(0, 130, 1600, 57)) << "design-time 0, 1560, 19200, 680 twips";
 
@@ -76,11 +69,11 @@ TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)
         heading.putProperty(property::Alignment, Variant::i2(alignment));
         EXPECT_EQ(heading.getProperty(property::Alignment), Variant::i2(alignment));
     }
-    EXPECT_EQ(failureOf([&] { heading.putProperty(property::Alignment, Variant::i2(6)); }),
+    EXPECT_EQ(failureNumberOf([&] { heading.putProperty(property::Alignment, Variant::i2(6)); }),
               errors::InvalidProcedureCall);
-    EXPECT_EQ(failureOf([&] { heading.putProperty(property::FontSize, Variant::i2(0)); }),
+    EXPECT_EQ(failureNumberOf([&] { heading.putProperty(property::FontSize, Variant::i2(0)); }),
               errors::InvalidProcedureCall);
-    EXPECT_EQ(failureOf([&] { heading.getProperty(L"Caption"); }), errors::MemberNotSupported);
+    EXPECT_EQ(failureNumberOf([&] { heading.getProperty(L"Caption"); }), errors::MemberNotSupported);
 
     heading.setHeadingText(L"PX-400 · Index");
     EXPECT_EQ(widget.text(), QStringLiteral("PX-400 · Index"));
@@ -94,13 +87,13 @@ TEST(FooterAdapterTest, ButtonsOneToElevenOnly)
     EXPECT_EQ(footer.className(), L"Fußzeile");
     EXPECT_EQ(footer.getProperty(property::Top), Variant::r4(13740));
     for (const std::uint8_t button : {std::uint8_t{0}, std::uint8_t{12}}) {
-        EXPECT_EQ(failureOf([&] { footer.putButtonTextIndex(button, 1101); }), errors::SubscriptOutOfRange);
-        EXPECT_EQ(failureOf([&] { footer.putButtonPicture(button, L"Footer\\F_Back.gif"); }),
+        EXPECT_EQ(failureNumberOf([&] { footer.putButtonTextIndex(button, 1101); }), errors::SubscriptOutOfRange);
+        EXPECT_EQ(failureNumberOf([&] { footer.putButtonPicture(button, L"Footer\\F_Back.gif"); }),
                   errors::SubscriptOutOfRange);
-        EXPECT_EQ(failureOf([&] { footer.putButtonActive(button, true); }), errors::SubscriptOutOfRange);
+        EXPECT_EQ(failureNumberOf([&] { footer.putButtonActive(button, true); }), errors::SubscriptOutOfRange);
     }
-    EXPECT_EQ(failureOf([&] { footer.getProperty(property::FontSize); }), errors::MemberNotSupported);
-    EXPECT_EQ(failureOf([&] { footer.putButtonActive(11, true); }), 0);
+    EXPECT_EQ(failureNumberOf([&] { footer.getProperty(property::FontSize); }), errors::MemberNotSupported);
+    EXPECT_EQ(failureNumberOf([&] { footer.putButtonActive(11, true); }), 0);
 }
 
 TEST(BrowserAdapterTest, RefusesWhatItCannotDo)
@@ -112,11 +105,11 @@ TEST(BrowserAdapterTest, RefusesWhatItCannotDo)
     BrowserAdapter browser(view, screen, files, tried);
     EXPECT_EQ(browser.className(), L"WebBrowser");
     EXPECT_EQ(browser.getProperty(property::Left), Variant::r4(135));
-    EXPECT_EQ(failureOf([&] { browser.getProperty(property::FontSize); }), errors::MemberNotSupported);
-    EXPECT_NE(failureOf([&] { browser.goBack(); }), 0) << "no earlier page";
-    EXPECT_NE(failureOf([&] { browser.goForward(); }), 0) << "no later page";
+    EXPECT_EQ(failureNumberOf([&] { browser.getProperty(property::FontSize); }), errors::MemberNotSupported);
+    EXPECT_NE(failureNumberOf([&] { browser.goBack(); }), 0) << "no earlier page";
+    EXPECT_NE(failureNumberOf([&] { browser.goForward(); }), 0) << "no later page";
     EXPECT_EQ(browser.locationName(), L"") << "nothing has been shown yet";
-    EXPECT_NE(failureOf([&] { browser.navigate(L""); }), 0);
+    EXPECT_NE(failureNumberOf([&] { browser.navigate(L""); }), 0);
     EXPECT_FALSE(browser.busy()) << "the panel's notice says why at once";
     EXPECT_EQ(browser.locationName(), L"No catalogue page");
     EXPECT_TRUE(view.notice().offersRetry());

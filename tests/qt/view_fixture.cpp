@@ -1,4 +1,5 @@
 #include "tests/qt/view_fixture.h"
+#include "host/process_variable_names.h"
 
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
@@ -6,7 +7,7 @@
 
 #include <QTest>
 
-namespace quorant::testing {
+namespace quorant::tests {
 
 QString ViewFixture::fixtureInstallation() { return QStringLiteral(QUORANT_TEST_FIXTURES "/install"); }
 
@@ -15,11 +16,11 @@ QString ViewFixture::demoInstallation() { return QStringLiteral(QUORANT_DEMO_DIR
 std::shared_ptr<ProcessVariableStore> ViewFixture::machine(const std::wstring& designation, int resolution)
 {
     auto store = std::make_shared<ProcessVariableStore>();
-    store->set(L"parameter<.aufloesung>", Variant::i4(resolution));
-    store->set(L"Ch-1.intern_v<.i1_01>", Variant::i4(1));
-    store->set(L"parameter<.maschinenanzahl>", Variant::i4(1));
-    store->set(L"parameter<.maschinenbez_1>", Variant::string(designation));
-    store->set(L"Ch-1.param_client<.arabisch>", Variant::i4(0));
+    store->set(processvar::Resolution, Variant::i4(resolution));
+    store->set(processvar::MachineNumber, Variant::i4(1));
+    store->set(processvar::MachineCount, Variant::i4(1));
+    store->set(processvar::machineDesignation(1), Variant::string(designation));
+    store->set(processvar::ArabicClient, Variant::i4(0));
     return store;
 }
 
@@ -64,6 +65,6 @@ void ViewFixture::clickFooterButton(int number)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-std::string ViewFixture::errorLog() const { return readWhole(scratch_.path() / "errors.log"); }
+std::string ViewFixture::errorLog() const { return harness::readWhole(scratch_.path() / "errors.log"); }
 
-} // namespace quorant::testing
+} // namespace quorant::tests

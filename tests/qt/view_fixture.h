@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/standin/process_variable_store.h"
 #include "platform/qt/quorant_widget.h"
-#include "tests/qt/scratch_folder.h"
+#include "standin/process_variable_store.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <QStringList>
 
@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-namespace quorant::testing {
+namespace quorant::tests {
 
 // A catalogue view on an installation (panel/ and drives/D/), with its
 // error log in a scratch folder and every heading it showed recorded.
@@ -35,9 +35,9 @@ protected:
     void clickFooterButton(int number);
     std::string errorLog() const;
 
-    ScratchFolder scratch_;
+    harness::ScratchFolder scratch_;
     QStringList headings_;
     std::unique_ptr<QuorantWidget> view_;
 };
 
-} // namespace quorant::testing
+} // namespace quorant::tests

@@ -3,7 +3,7 @@
 
 #include "apps/viewer/exit_guard.h"
 #include "platform/posix/helper_processes.h"
-#include "tests/qt/scratch_folder.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -17,7 +17,7 @@
 
 #include <sys/stat.h>
 
-namespace quorant::testing {
+namespace quorant::tests {
 namespace {
 
 pid_t parentOf(pid_t pid)
@@ -31,7 +31,7 @@ pid_t parentOf(pid_t pid)
 
 std::string commandLineOf(pid_t pid)
 {
-    std::string line = readWhole("/proc/" + std::to_string(pid) + "/cmdline");
+    std::string line = harness::readWhole("/proc/" + std::to_string(pid) + "/cmdline");
     std::replace(line.begin(), line.end(), '\0', ' ');
     return line;
 }
@@ -83,7 +83,7 @@ TEST(ViewerExitTest, AStopSignalEndsTheViewerAndEveryHelperEvenAStoppedRenderer)
 // the page shows without it, the screenshot is taken, the viewer ends.
 TEST(ViewerExitTest, AScreenshotOfAPageWithAStuckScriptEndsInTime)
 {
-    ScratchFolder scratch;
+    harness::ScratchFolder scratch;
     std::filesystem::copy(QUORANT_DEMO_DIR, scratch.path() / "install", std::filesystem::copy_options::recursive);
     const auto html = scratch.path() / "install/drives/D/Documentation/PX-400/Vorda_Data/html";
     scratch.write(html.lexically_relative(scratch.path()) / "StartETK.html",
@@ -105,4 +105,4 @@ TEST(ViewerExitTest, AScreenshotOfAPageWithAStuckScriptEndsInTime)
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

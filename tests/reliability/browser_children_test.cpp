@@ -4,12 +4,19 @@
 // the download-complete handler never), and the control goes on.
 
 #include "footer_calls.h"
-#include "good_world.h"
+#include "host/process_variable_names.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 #include <functional>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 constexpr double AutomationError = errors::UnspecifiedAutomationFailure;
@@ -28,8 +35,8 @@ void PrintTo(const ChildCase& c, std::ostream* out) { *out << c.name; }
 fake::FakeWorld scaledArabicWorld()
 {
     fake::FakeWorld world = goodWorld();
-    world.processVariables[L"parameter<.aufloesung>"] = {Variant::i2(1024), {}};
-    world.processVariables[L"Ch-1.param_client<.arabisch>"] = {Variant::boolean(true), {}};
+    world.processVariables[processvar::Resolution] = {Variant::i2(1024), {}};
+    world.processVariables[processvar::ArabicClient] = {Variant::boolean(true), {}};
     return world;
 }
 

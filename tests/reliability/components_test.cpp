@@ -3,13 +3,20 @@
 // costs the footer its buttons (or not even that) but nothing else.
 
 #include "footer_calls.h"
-#include "good_world.h"
+#include "host/process_variable_names.h"
 #include "host/text.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 #include <algorithm>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 constexpr double AutomationError = errors::UnspecifiedAutomationFailure;
@@ -21,7 +28,7 @@ fake::FakeWorld failingWorld()
 {
     fake::FakeWorld world = goodWorld();
     world.childFailures[std::wstring(fake::child::Footer)] = {L"ButtonTextIndex"};
-    world.processVariables.erase(L"Ch-1.param_client<.arabisch>");
+    world.processVariables.erase(processvar::ArabicClient);
     return world;
 }
 const std::vector<Expected> FailingWorldReports{{"UserControl_Show", Missing, 20}, {"HoleAufloesung", AutomationError}};
@@ -40,7 +47,7 @@ TEST(ErrorReportComponentTest, WithoutTheComponentEveryReportGoesToTheFallbackWi
     EXPECT_EQ(reports.front().description, "Automation error");
     EXPECT_EQ(reports.back().description, "Object doesn't support this property or method");
     EXPECT_EQ(life.calls("reporter.create").size(), reports.size()) << "each report tries the component again";
-    EXPECT_EQ(life.state().errors.ErrReportCount(), 0);
+    EXPECT_EQ(life.state().global.errors.ErrReportCount(), 0);
     EXPECT_TRUE(life.calls("reporter.close").empty());
     EXPECT_EQ(activeButtons(life), withExitButton(GoodPictures));
     EXPECT_EQ(life.checkStillWorking(), "");
@@ -59,7 +66,7 @@ TEST(ErrorReportComponentTest, AComponentThatRefusesEveryReportLosesNone)
     EXPECT_TRUE(std::all_of(reports.begin(), reports.end(), [](const Report& r) { return r.toFallback; }));
     EXPECT_EQ(life.calls("report").size(), reports.size()) << "each was offered to the component first";
     EXPECT_EQ(life.calls("reporter.create").size(), 1u);
-    EXPECT_EQ(life.state().errors.ErrReportCount(), static_cast<std::int16_t>(reports.size()));
+    EXPECT_EQ(life.state().global.errors.ErrReportCount(), static_cast<std::int16_t>(reports.size()));
     EXPECT_EQ(life.calls("reporter.close").size(), 1u);
     EXPECT_EQ(life.checkStillWorking(), "");
 }
@@ -123,7 +130,7 @@ TEST(PathServiceTest, ATranslationFailingLaterReadsTheFileOfTheLastGoodOne)
 
     EXPECT_TRUE(reportsAre(life.reports(), {{"OpenIni", AutomationError}}));
     EXPECT_TRUE(everyFailureReported(life));
-    EXPECT_EQ(textField(life.calls("file.open").back(), "path"), toUtf8(IniFile));
+    EXPECT_EQ(life.calls("file.open").back().text("path"), toUtf8(IniFile));
     EXPECT_EQ(pictures(life, from), GoodPictures);
     EXPECT_EQ(life.checkStillWorking(), "");
 }

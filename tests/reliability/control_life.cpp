@@ -1,6 +1,7 @@
 #include "control_life.h"
 
 #include "host/text.h"
+#include "testing/harness/whole_life.h"
 
 #include <algorithm>
 #include <set>
@@ -44,26 +45,10 @@ Report parseFallback(const std::string& line)
     return report;
 }
 
-bool contains(const std::vector<fake::TraceRecord>& records, std::size_t from, const std::string& call)
-{
-    return std::any_of(records.begin() + static_cast<std::ptrdiff_t>(from), records.end(),
-                       [&](const fake::TraceRecord& r) { return r.call == call; });
-}
-
 } // namespace
 
-std::string textField(const fake::TraceRecord& record, const std::string& key)
-{
-    const fake::TraceValue value = record.field(key);
-    const auto* text = std::get_if<std::string>(&value);
-    return text ? *text : std::string();
-}
-
 ControlLife::ControlLife(fake::FakeWorld world, FileSystem* fileSystem)
-    : world_(std::move(world)), module_(world_, log_), fallback_(log_),
-      state_(std::make_unique<ModuleState>(
-          ModuleServices{module_.factory, module_.environment, fileSystem ? *fileSystem : module_.fileSystem,
-                         module_.messageBox, module_.screen, module_.moduleInfo, fallback_}))
+    : world_(std::move(world)), fallback_(log_), loaded_(world_, log_, fallback_, fileSystem)
 {
 }
 
@@ -71,12 +56,12 @@ ControlLife::Instance& ControlLife::instance(int number)
 {
     std::unique_ptr<Instance>& slot = instances_[number];
     if (!slot)
-        slot = std::make_unique<Instance>(*state_, world_, log_);
+        slot = std::make_unique<Instance>(loaded_.state(), world_, log_);
     return *slot;
 }
 
 Quorant& ControlLife::control(int number) { return instance(number).control; }
-fake::FakeSite& ControlLife::site(int number) { return instance(number).site; }
+harness::FakeSite& ControlLife::site(int number) { return instance(number).site; }
 
 void ControlLife::event(const std::string& name, int number)
 {
@@ -126,25 +111,21 @@ void ControlLife::terminate(int number)
 
 void ControlLife::fullLife(int number)
 {
-    initialize(number);
-    show(number);
-    ticks(number);
-    downloadComplete(number);
-    for (const int b : {5, 6, 7, 8, 11, 0, 12, -1})
-        button(static_cast<std::int16_t>(b), number);
-    show(number);
-    ticks(number);
-    terminate(number);
+    // The steps of one instance, each with its event line.
+    struct Steps {
+        ControlLife& life;
+        int number;
+        void initialize() { life.initialize(number); }
+        void show() { life.show(number); }
+        void ticks() { life.ticks(number); }
+        void downloadComplete() { life.downloadComplete(number); }
+        void button(std::int16_t button) { life.button(button, number); }
+        void terminate() { life.terminate(number); }
+    };
+    harness::liveWholeLife(Steps{*this, number});
 }
 
-std::vector<fake::TraceRecord> ControlLife::calls(const std::string& call) const
-{
-    std::vector<fake::TraceRecord> found;
-    for (const auto& record : log_.records())
-        if (record.call == call)
-            found.push_back(record);
-    return found;
-}
+std::vector<fake::TraceRecord> ControlLife::calls(const std::string& call) const { return log_.calls(call); }
 
 std::vector<Report> ControlLife::reports() const
 {
@@ -153,11 +134,11 @@ std::vector<Report> ControlLife::reports() const
     for (std::size_t i = 0; i < records.size(); ++i) {
         const fake::TraceRecord& r = records[i];
         if (r.call == "fallback") {
-            found.push_back(parseFallback(textField(r, "text")));
+            found.push_back(parseFallback(r.text("text")));
         } else if (r.call == "report" && !r.failed()) {
             Report report;
-            report.proc = textField(r, "proc");
-            report.description = textField(r, "description");
+            report.proc = r.text("proc");
+            report.description = r.text("description");
             report.number = std::get<double>(r.field("number"));
             found.push_back(report);
         }
@@ -183,7 +164,7 @@ std::vector<std::string> ControlLife::unreportedFailures() const
         const std::string where = "record " + std::to_string(i) + " (" + r.call + ") in " + handler;
         if (r.call == "event") {
             endTick();
-            handler = textField(r, "event");
+            handler = r.text("event");
             instanceNumber = std::get<std::int64_t>(r.fields.at(1).value);
             tickReported = false;
             if (handler == "show")
@@ -226,24 +207,24 @@ std::string ControlLife::checkStillWorking()
     initialize(number);
     std::size_t from = records.size();
     show(number);
-    if (!contains(records, from, "browser.navigate"))
+    if (log_.calls("browser.navigate", from).empty())
         return "a show no longer sends the browser to the start page";
-    if (!contains(records, from, "footer.put"))
+    if (log_.calls("footer.put", from).empty())
         return "a show no longer sets up the footer";
     from = records.size();
-    if (ticks(number) == 0 || !contains(records, from, "browser.busy"))
+    if (ticks(number) == 0 || log_.calls("browser.busy", from).empty())
         return "the timer no longer follows the browser";
     from = records.size();
     button(5, number);
-    if (!contains(records, from, "browser.back"))
+    if (log_.calls("browser.back", from).empty())
         return "the back button no longer reaches the browser";
     from = records.size();
     button(7, number);
-    if (!contains(records, from, "browser.stop") || !contains(records, from, "browser.location_name"))
+    if (log_.calls("browser.stop", from).empty() || log_.calls("browser.location_name", from).empty())
         return "the stop button no longer stops the browser and asks for the page's name";
     from = records.size();
     terminate(number);
-    if (!contains(records, from, "timer.enabled"))
+    if (log_.calls("timer.enabled", from).empty())
         return "the shutdown no longer switches the timer off";
     return {};
 }

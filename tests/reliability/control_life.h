@@ -1,9 +1,8 @@
 #pragma once
 
 #include "control/quorant.h"
-#include "platform/fake/fake_module.h"
-#include "platform/fake/fake_site.h"
-#include "services/module_state.h"
+#include "testing/harness/loaded_module.h"
+#include "testing/harness/placed_control.h"
 #include "tracing_stream.h"
 
 #include <cstdint>
@@ -36,9 +35,9 @@ public:
     ControlLife& operator=(const ControlLife&) = delete;
 
     fake::FakeWorld& world() noexcept { return world_; }
-    ModuleState& state() noexcept { return *state_; }
+    ModuleState& state() noexcept { return loaded_.state(); }
     Quorant& control(int instance = 1);
-    fake::FakeSite& site(int instance = 1);
+    harness::FakeSite& site(int instance = 1);
 
     // Each handler, with an event line in the trace before it as the
     // simulator writes one.
@@ -50,9 +49,7 @@ public:
     void button(std::int16_t number, int instance = 1);
     void terminate(int instance = 1);
 
-    // Initialize, show, ticks, a completed download, every kind of button
-    // (the four commands, the exit button and numbers with no command), a
-    // second show with its ticks, and terminate.
+    // A whole life of the instance (harness::liveWholeLife), traced.
     void fullLife(int instance = 1);
 
     const std::vector<fake::TraceRecord>& trace() const noexcept { return log_.records(); }
@@ -70,19 +67,15 @@ public:
     std::string checkStillWorking();
 
 private:
-    using Instance = fake::PlacedControl;
+    using Instance = harness::PlacedControl;
     Instance& instance(int number);
     void event(const std::string& name, int instance);
 
     fake::FakeWorld world_;
     fake::TraceLog log_;
-    fake::FakeModule module_;
     TracingStream fallback_;
-    std::unique_ptr<ModuleState> state_;
+    harness::LoadedModule loaded_;
     std::map<int, std::unique_ptr<Instance>> instances_;
 };
-
-// Text value of a trace field; "" when missing or not a string.
-std::string textField(const fake::TraceRecord& record, const std::string& key);
 
 } // namespace quorant::reliability

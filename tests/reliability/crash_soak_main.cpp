@@ -13,12 +13,12 @@
 // resident size grew more, or threads or descriptors grew at all beyond a
 // small margin; 2 when a crash is not recovered in time.
 
-#include "apps/barebrowser/process_memory.h"
-#include "host/standin/variables_file.h"
+#include "apps/common/process_memory.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/quorant_services.h"
 #include "platform/qt/quorant_widget.h"
 #include "platform/qt/web_engine_browser.h"
+#include "tests/reliability/demo_services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,18 +46,11 @@ int entriesIn(const char* folder)
         QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
 }
 
-QuorantServices demoServices(const QDir& demo, const QString& errorLog)
+// Every crash is brought back, quickly: the soak counts what each recovery
+// leaves, not how the back-off spaces them.
+QuorantServices soakServices(const QDir& demo, const QString& errorLog)
 {
-    QuorantServices services;
-    services.projectDirectory = demo.absoluteFilePath(QStringLiteral("panel"));
-    services.textsFile = demo.absoluteFilePath(QStringLiteral("panel/texts.json"));
-    services.picturesDirectory = demo.absoluteFilePath(QStringLiteral("panel/pictures"));
-    services.drives[QLatin1Char('D')] = demo.absoluteFilePath(QStringLiteral("drives/D"));
-    services.errorLogFile = errorLog;
-    services.processVariables = std::make_shared<ProcessVariableStore>(
-        readVariablesFile(demo.absoluteFilePath(QStringLiteral("panel/variables/machine1.json")).toStdString()));
-    // Every crash is brought back, quickly: the soak counts what each
-    // recovery leaves, not how the back-off spaces them.
+    QuorantServices services = reliability::demoServices(demo, errorLog);
     services.recovery.firstBackOff = std::chrono::milliseconds(50);
     services.recovery.maxBackOff = std::chrono::milliseconds(50);
     services.recovery.restartLimit = 1 << 30;
@@ -93,7 +86,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QTemporaryDir scratch;
-    QuorantWidget view(demoServices(QDir(arguments.at(1)), scratch.filePath(QStringLiteral("errors.log"))));
+    QuorantWidget view(soakServices(QDir(arguments.at(1)), scratch.filePath(QStringLiteral("errors.log"))));
     view.show();
     WebEngineBrowser& browser = *view.browser();
     const auto shown = [&] {

@@ -3,11 +3,17 @@
 // reported, and the start page is chosen from what is left.
 
 #include "control/install_dirs.h"
-#include "good_world.h"
 #include "host/text.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 // The second candidate of the start page: the expanded "DokuDir" root.
@@ -86,7 +92,7 @@ TEST_P(DollarTest, TheRootIsExpandedAsFarAsItCanBe)
     EXPECT_TRUE(everyFailureReported(life));
     const auto tests = life.calls("file.exists");
     ASSERT_GE(tests.size(), 2u);
-    EXPECT_EQ(fromUtf8(textField(tests[1], "path")), c.expanded + SecondCandidateTail);
+    EXPECT_EQ(fromUtf8(tests[1].text("path")), c.expanded + SecondCandidateTail);
     EXPECT_EQ(life.control().members().StartPage, StartPage);
     EXPECT_EQ(life.checkStillWorking(), "");
 }
@@ -111,7 +117,7 @@ TEST(DollarExplosionTest, IsReportedTwiceAndLeavesTheStartPageEmpty)
     EXPECT_TRUE(reportsAre(life.reports(), {{"UserControl_Initialize", 14, 2}}));
     EXPECT_TRUE(everyFailureReported(life));
     EXPECT_EQ(life.control().members().StartPage, L"");
-    EXPECT_EQ(textField(life.calls("browser.navigate").at(0), "url"), "");
+    EXPECT_EQ(life.calls("browser.navigate").at(0).text("url"), "");
     EXPECT_EQ(life.checkStillWorking(), "");
 }
 

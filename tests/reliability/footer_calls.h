@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control_life.h"
-#include "good_world.h"
+#include "testing/harness/good_world.h"
 
 #include <cstddef>
 #include <map>
@@ -9,6 +9,12 @@
 #include <string>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 
 // The pictures of the good world's buttons 5 to 8.
 inline const std::map<int, std::string> GoodPictures{{5, "Standard\\F_Back.gif"},
@@ -29,7 +35,7 @@ void footerPuts(const ControlLife& life, const std::string& member, std::size_t 
 {
     const auto& records = life.trace();
     for (std::size_t i = from; i < records.size(); ++i)
-        if (records[i].call == "footer.put" && textField(records[i], "member") == member)
+        if (records[i].call == "footer.put" && records[i].text("member") == member)
             each(records[i]);
 }
 
@@ -39,7 +45,7 @@ inline std::map<int, std::string> pictures(const ControlLife& life, std::size_t 
     std::map<int, std::string> found;
     footerPuts(life, "ButtonPicture", from, [&](const fake::TraceRecord& r) {
         if (buttonOf(r) <= 10)
-            found[static_cast<int>(buttonOf(r))] = textField(r, "value");
+            found[static_cast<int>(buttonOf(r))] = r.text("value");
     });
     return found;
 }

@@ -2,6 +2,8 @@
 // line on standard error that names the file, nothing on standard output;
 // never a crash, never a hang.
 
+#include "testing/harness/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +15,13 @@
 #include <unistd.h>
 
 namespace {
+
+// The files of this run, in a folder of its own that goes at exit.
+std::string scratchDir()
+{
+    static const quorant::harness::ScratchFolder folder;
+    return folder.path().string() + "/";
+}
 
 using namespace std::string_literals;
 
@@ -67,21 +76,13 @@ const std::vector<Garbage>& garbage()
     return table;
 }
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class GarbageScenarioTest : public ::testing::TestWithParam<Garbage> {};
 
 TEST_P(GarbageScenarioTest, ExitsWith2AndOneLineNamingTheFile)
 {
     const Garbage& g = GetParam();
     // Named after the process as well: other builds may run the same test.
-    const std::string base = ::testing::TempDir() + "garbage-" + g.name + "-" + std::to_string(::getpid());
+    const std::string base = scratchDir() + "garbage-" + g.name + "-" + std::to_string(::getpid());
     const std::string file = base + ".json";
     std::ofstream(file, std::ios::binary) << g.bytes;
     // A hang would end with status 124 after the time limit.
@@ -91,11 +92,11 @@ TEST_P(GarbageScenarioTest, ExitsWith2AndOneLineNamingTheFile)
     ASSERT_TRUE(WIFEXITED(raw)) << "ended by a signal";
     EXPECT_EQ(WEXITSTATUS(raw), 2);
 
-    const std::string err = readAll(base + ".err");
+    const std::string err = quorant::harness::readWhole(base + ".err");
     EXPECT_EQ(err.rfind(file + ": ", 0), 0u) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
     EXPECT_GT(err.size(), file.size() + 10) << "says what is wrong: " << err;
-    EXPECT_EQ(readAll(base + ".out"), "");
+    EXPECT_EQ(quorant::harness::readWhole(base + ".out"), "");
     for (const char* suffix : {".json", ".out", ".err"})
         std::remove((base + suffix).c_str());
 }

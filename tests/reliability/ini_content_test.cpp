@@ -3,12 +3,18 @@
 // the next show reads the file afresh.
 
 #include "footer_calls.h"
-#include "good_world.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 #include <random>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 std::string bytesOf(std::size_t count, unsigned seed)
@@ -87,7 +93,7 @@ TEST_P(IniContentTest, TheShowReadsWhatItCanAndTheControlGoesOn)
     EXPECT_EQ(activeButtons(life), withExitButton(c.pictures));
     EXPECT_EQ(textIndexCount(life), 20) << "all ten text numbers at both shows";
     EXPECT_TRUE(life.calls("messagebox").empty()) << "every used button has its picture entry";
-    EXPECT_FALSE(life.state().ini.IniOpen);
+    EXPECT_FALSE(life.state().ini.lines.IniOpen);
 
     EXPECT_EQ(life.checkStillWorking(), "");
     EXPECT_TRUE(readsTheRepairedFile(life));

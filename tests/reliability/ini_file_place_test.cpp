@@ -4,16 +4,22 @@
 // it is there.
 
 #include "footer_calls.h"
-#include "good_world.h"
 #include "platform/posix/posix_file_system.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
+#include "testing/harness/scratch_folder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,20 +27,18 @@ namespace fs = std::filesystem;
 // Drive D: of the good world as a scratch folder.
 class DriveD {
 public:
-    // Named after the process as well: other builds may run the same test.
-    explicit DriveD(const std::string& name)
-        : root_(fs::path(::testing::TempDir()) / ("reliability-" + name + "-" + std::to_string(::getpid())))
+    DriveD() : root_(scratch_.path())
     {
-        fs::remove_all(root_);
         fs::create_directories(iniFile().parent_path());
         fs::create_directories(root_ / "Documentation" / "Press 4711");
         std::ofstream(root_ / "Documentation" / "Press 4711" / "Start.html") << "<title>Press 4711</title>";
     }
+    // The INI file may have been made unreadable: the folder goes all the
+    // same.
     ~DriveD()
     {
         std::error_code ignored;
         fs::permissions(iniFile(), fs::perms::owner_all, ignored);
-        fs::remove_all(root_, ignored);
     }
 
     fs::path iniFile() const { return root_ / "Panel" / "Quorant" / "Quorant.ini"; }
@@ -48,6 +52,7 @@ public:
     }
 
 private:
+    harness::ScratchFolder scratch_;
     fs::path root_;
 };
 
@@ -81,7 +86,7 @@ class IniFilePlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(IniFilePlaceTest, TheShowGoesOnWithoutTheFileAndReadsItOnceItIsThere)
 {
     const PlaceCase& c = GetParam();
-    const DriveD drive(c.name);
+    const DriveD drive;
     c.occupy(drive);
     posix::PosixFileSystem fileSystem(drive.drives());
     ControlLife life(goodWorld(), &fileSystem);

@@ -2,8 +2,9 @@
 // converts is taken, what does not is reported once under the procedure
 // that reads it and leaves its target as it was; the control goes on.
 
-#include "good_world.h"
+#include "host/process_variable_names.h"
 #include "report_expectations.h"
+#include "testing/harness/good_world.h"
 
 #include <cmath>
 #include <limits>
@@ -11,6 +12,12 @@
 #include <variant>
 
 namespace quorant::reliability {
+
+using harness::goodIniText;
+using harness::goodWorld;
+using harness::IniFile;
+using harness::IniName;
+using harness::StartPage;
 namespace {
 
 // A conversion that fails with this error number.
@@ -54,7 +61,9 @@ const std::vector<ValueForm>& forms()
         {"WordTrue", holding(Variant::string(L"tRUE")), std::int16_t{-1}, L"tRUE", true},
         {"OtherText", holding(Variant::string(L"Press")), Error{13}, L"Press", Error{13}},
         {"EmptyText", holding(Variant::string(L"")), Error{13}, L"", Error{13}},
-        {"TextOf10000", holding(Variant::string(std::wstring(10000, L'9'))), Error{6}, std::wstring(10000, L'9'), true},
+        {"TextOf10000", holding(Variant::string(std::wstring(10000, L'9'))), Error{6}, std::wstring(10000, L'9'),
+         Error{6}},
+        {"NumberWord", holding(Variant::string(L"-Infinity")), Error{13}, L"-Infinity", Error{13}},
         {"ReadFailsWith5", failingWith(5), Error{5}, Error{5}, Error{5}},
         {"ReadFailsInTheVisualisation", failingWith(AutomationError), Error{AutomationError}, Error{AutomationError},
          Error{AutomationError}},
@@ -73,17 +82,17 @@ const std::int16_t MachineNumbers[] = {0, 1, 2, 12, -1, 255, 32767, -32768};
 
 struct Reader {
     const char* name;
-    const wchar_t* variable;
+    std::wstring variable;
     Kind kind;
     const char* proc;
 };
 
 const Reader Readers[] = {
-    {"MachineNumber", L"Ch-1.intern_v<.i1_01>", Kind::Int16, "UserControl_Initialize"},
-    {"MachineCount", L"parameter<.maschinenanzahl>", Kind::Int16, "UserControl_Initialize"},
-    {"MachineDesignation", L"parameter<.maschinenbez_1>", Kind::String, "UserControl_Initialize"},
-    {"ScreenResolution", L"parameter<.aufloesung>", Kind::Int16, "HoleAufloesung"},
-    {"ArabicClient", L"Ch-1.param_client<.arabisch>", Kind::Bool, "HoleAufloesung"},
+    {"MachineNumber", processvar::MachineNumber, Kind::Int16, "UserControl_Initialize"},
+    {"MachineCount", processvar::MachineCount, Kind::Int16, "UserControl_Initialize"},
+    {"MachineDesignation", processvar::machineDesignation(1), Kind::String, "UserControl_Initialize"},
+    {"ScreenResolution", processvar::Resolution, Kind::Int16, "HoleAufloesung"},
+    {"ArabicClient", processvar::ArabicClient, Kind::Bool, "HoleAufloesung"},
 };
 
 void PrintTo(const Reader& reader, std::ostream* out) { *out << reader.name; }
@@ -104,7 +113,7 @@ TEST_P(ProcessVariableTest, ConvertsOrReportsOnceAndGoesOn)
     const auto& [reader, form] = GetParam();
     fake::FakeWorld world = goodWorld();
     for (const std::int16_t m : MachineNumbers)
-        world.processVariables[L"parameter<.maschinenbez_" + std::to_wstring(m) + L">"] =
+        world.processVariables[processvar::machineDesignation(static_cast<std::int16_t>(m))] =
             holding(Variant::string(L"Press 4711"));
     if (form.variable)
         world.processVariables[reader.variable] = *form.variable;
@@ -124,7 +133,7 @@ TEST_P(ProcessVariableTest, ConvertsOrReportsOnceAndGoesOn)
         expected.push_back({reader.proc, static_cast<double>(*error)});
 
     const QuorantMembers& m = life.control().members();
-    const ResolutionState& r = life.state().resolution;
+    const ResolutionState& r = life.state().global.resolution;
     const std::string target = reader.name;
     if (target == "MachineNumber") {
         const std::int16_t number = error ? 0 : std::get<std::int16_t>(form.asInt16);
@@ -167,7 +176,7 @@ TEST(ProcessVariableWriteTest, ARefusedWriteOfTheComponentNameIsReportedOnce)
     for (const std::int32_t number : {5, AutomationError}) {
         SCOPED_TRACE(number);
         fake::FakeWorld world = goodWorld();
-        world.processVariables[L"Ch-1.intern<.ocxname>"] = failingWith(number);
+        world.processVariables[processvar::OcxName] = failingWith(number);
         ControlLife life(world);
         life.fullLife();
 
@@ -190,7 +199,7 @@ TEST(ProcessVariableWriteTest, NoAccessObjectReportsEachUseAndTheControlRunsOnDe
 
     EXPECT_TRUE(reportsAre(life.reports(), {{"HoleAufloesung", 429, 2}, {"UserControl_Initialize", 429, 4}}));
     EXPECT_TRUE(everyFailureReported(life));
-    EXPECT_EQ(life.state().resolution.ScreenResolution, 1280);
+    EXPECT_EQ(life.state().global.resolution.ScreenResolution, 1280);
     EXPECT_EQ(life.control().members().MachineNumber, 0);
     EXPECT_EQ(life.checkStillWorking(), "");
 }

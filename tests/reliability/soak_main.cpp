@@ -3,20 +3,21 @@
 //
 //   quorant-soak [CYCLES] [--max-growth-percent P]
 //
-// Each cycle creates an instance, shows it, ticks until the page is shown,
-// completes a download, presses the four command buttons and the exit
-// button, and ends it; the trace of its calls is written as JSON Lines to
+// Each cycle is a whole life of a new instance (harness::liveWholeLife:
+// shown twice, ticked until the page is shown, a completed download, every
+// kind of button, ended); the trace of its calls is written as JSON Lines to
 // nowhere, as the simulator writes it to its output. One report a cycle
 // (the Arabic flag is missing) keeps the error-report component coming and
 // going. The resident size is read after the first 100 cycles and at the
 // end; with --max-growth-percent the exit status is 1 when it grew more.
 
+#include "apps/sim/json_lines.h"
 #include "control/quorant.h"
-#include "good_world.h"
-#include "platform/fake/fake_module.h"
-#include "platform/fake/fake_site.h"
-#include "platform/fake/json_lines.h"
-#include "services/module_state.h"
+#include "host/process_variable_names.h"
+#include "testing/harness/good_world.h"
+#include "testing/harness/loaded_module.h"
+#include "testing/harness/placed_control.h"
+#include "testing/harness/whole_life.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -50,27 +51,16 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
 
-// The four commands and the exit button.
-constexpr std::int16_t Buttons[] = {5, 6, 7, 8, 11};
-
 class Soak {
 public:
     // Reports go to the component; had one none to take it, it would go to
     // nowhere as well.
-    Soak() : world_(world()), module_(world_, log_), trace_(&nowhere_), state_(module_.services(trace_)) {}
+    Soak() : world_(world()), trace_(&nowhere_), loaded_(world_, log_, trace_) {}
 
     void cycle()
     {
-        fake::FakeSite site(world_, log_);
-        Quorant control(state_, site.site());
-        control.UserControl_Initialize();
-        control.UserControl_Show();
-        for (int tick = 0; tick < 10 && site.timer.isEnabled(); ++tick)
-            control.BrowserTimer_Timer();
-        control.WebBrowser_DownloadComplete();
-        for (const std::int16_t button : Buttons)
-            control.Fusszeile_ButtonPressed(button);
-        control.UserControl_Terminate();
+        harness::PlacedControl placed(loaded_.state(), world_, log_);
+        harness::liveWholeLife(harness::PlacedLife{placed});
         for (const fake::TraceRecord& record : log_.take())
             fake::writeJsonLine(trace_, record);
     }
@@ -78,17 +68,16 @@ public:
 private:
     static fake::FakeWorld world()
     {
-        fake::FakeWorld w = reliability::goodWorld();
-        w.processVariables.erase(L"Ch-1.param_client<.arabisch>");
+        fake::FakeWorld w = harness::goodWorld();
+        w.processVariables.erase(processvar::ArabicClient);
         return w;
     }
 
     fake::FakeWorld world_;
     fake::TraceLog log_;
-    fake::FakeModule module_;
     NullBuffer nowhere_;
     std::ostream trace_;
-    ModuleState state_;
+    harness::LoadedModule loaded_;
 };
 
 struct Options {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fake/trace_log.h"
+#include "testing/fake/trace_log.h"
 
 #include <ostream>
 #include <streambuf>

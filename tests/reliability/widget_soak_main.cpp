@@ -13,16 +13,16 @@
 // first-use allocations settled) to the last. With --max-growth-percent
 // the exit status is 1 when it grew more; 2 when a page does not load.
 
-#include "apps/barebrowser/process_memory.h"
-#include "host/standin/variables_file.h"
+#include "apps/common/process_memory.h"
 #include "platform/qt/quorant_services.h"
 #include "platform/qt/quorant_widget.h"
 #include "platform/qt/web_engine_browser.h"
+#include "testing/harness/scratch_folder.h"
+#include "tests/reliability/demo_services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
@@ -35,22 +35,10 @@
 namespace {
 
 using namespace quorant;
+using reliability::demoServices;
 
 constexpr int SettledCycle = 5;
 constexpr int LoadTimeoutMilliseconds = 30000;
-
-QuorantServices demoServices(const QDir& demo, const QString& errorLog)
-{
-    QuorantServices services;
-    services.projectDirectory = demo.absoluteFilePath(QStringLiteral("panel"));
-    services.textsFile = demo.absoluteFilePath(QStringLiteral("panel/texts.json"));
-    services.picturesDirectory = demo.absoluteFilePath(QStringLiteral("panel/pictures"));
-    services.drives[QLatin1Char('D')] = demo.absoluteFilePath(QStringLiteral("drives/D"));
-    services.errorLogFile = errorLog;
-    services.processVariables = std::make_shared<ProcessVariableStore>(
-        readVariablesFile(demo.absoluteFilePath(QStringLiteral("panel/variables/machine1.json")).toStdString()));
-    return services;
-}
 
 // The demo's start page for machine 1, as the control finds it.
 QString demoStartPage(const QDir& demo)
@@ -103,9 +91,10 @@ int main(int argc, char** argv)
                      SettledCycle);
         return 2;
     }
-    const QTemporaryDir scratch;
+    const quorant::harness::ScratchFolder scratch;
     const QDir demo(arguments.at(1));
-    const QuorantServices services = demoServices(demo, scratch.filePath(QStringLiteral("errors.log")));
+    const QuorantServices services =
+        demoServices(demo, QString::fromStdString((scratch.path() / "errors.log").string()));
 
     long settled = 0;
     long last = 0;

@@ -1,7 +1,9 @@
-#include "module_fixture.h"
-#include "services/trap.h"
+#include "host/trap.h"
+#include "testing/harness/module_fixture.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
+
+using harness::ModuleFixture;
 namespace {
 
 using ErrorReportingTest = ModuleFixture;
@@ -10,7 +12,7 @@ void fail(std::int32_t number) { throw Failure::runtime(number); }
 
 TEST_F(ErrorReportingTest, FirstReportCreatesTheComponentAndLaterOnesReuseIt)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"PosObjekt");
     trap.step([] { fail(errors::TypeMismatch); });
     trap.step([] { fail(errors::Overflow); });
@@ -31,7 +33,7 @@ TEST_F(ErrorReportingTest, FirstReportCreatesTheComponentAndLaterOnesReuseIt)
 TEST_F(ErrorReportingTest, AReportNoComponentTakesGoesToTheFallbackAndTheCallerGoesOn)
 {
     world_.errorReporterAvailable = false;
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"HoleOCXNamen");
     bool next = false;
     trap.step([] { fail(errors::InvalidProcedureCall); });
@@ -55,7 +57,7 @@ TEST_F(ErrorReportingTest, AReportNoComponentTakesGoesToTheFallbackAndTheCallerG
 TEST_F(ErrorReportingTest, ARefusedReportIsWrittenToTheFallbackAndCounted)
 {
     world_.errorReporterFails = true;
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap(state.errors, L"OpenIni").step([] { fail(errors::SubscriptOutOfRange); });
 
     EXPECT_EQ(calls("report").size(), 1u); // the call was made, and failed
@@ -65,7 +67,7 @@ TEST_F(ErrorReportingTest, ARefusedReportIsWrittenToTheFallbackAndCounted)
 
 TEST_F(ErrorReportingTest, TheCountStopsAtItsSixteenBitLimit)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"BrowserTimer_Timer");
     for (int i = 0; i < 32769; ++i)
         trap.step([] { fail(errors::Overflow); });
@@ -75,7 +77,7 @@ TEST_F(ErrorReportingTest, TheCountStopsAtItsSixteenBitLimit)
 
 TEST_F(ErrorReportingTest, AReportAfterShutdownClosedTheComponentStartsANewOne)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"UserControl_Show");
     trap.step([] { fail(errors::Overflow); });
     state.errors.closeMe();
@@ -91,11 +93,11 @@ TEST_F(ErrorReportingTest, AReportAfterShutdownClosedTheComponentStartsANewOne)
 
 TEST_F(ErrorReportingTest, ClosingWithoutAComponentCallsNothing)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     state.errors.closeMe();
     state.errors.releaseReporter();
     EXPECT_TRUE(log_.records().empty());
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

@@ -1,15 +1,17 @@
-#include "module_fixture.h"
-#include "platform/fake/fake_site.h"
 #include "services/m_global.h"
+#include "testing/harness/module_fixture.h"
+#include "testing/harness/placed_control.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
+
+using harness::ModuleFixture;
 namespace {
 
 class PosObjektTest : public ModuleFixture {
 protected:
-    ModuleState& at(std::int16_t screen, float factorX, float factorY, float twipsPerPixel = 15)
+    MGlobalState& at(std::int16_t screen, float factorX, float factorY, float twipsPerPixel = 15)
     {
-        ModuleState& state = load();
+        MGlobalState& state = load();
         state.resolution.ScreenResolution = screen;
         state.resolution.FactorX = factorX;
         state.resolution.FactorY = factorY;
@@ -18,7 +20,7 @@ protected:
         return state;
     }
 
-    fake::FakeSite site_{world_, log_};
+    harness::FakeSite site_{world_, log_};
 };
 
 struct ScaleCase {
@@ -42,13 +44,13 @@ TEST_F(PosObjektTest, ExtentsPassedAsZeroAreScaledAndCutToWholePixels)
         {"120 dpi against a 15-twip design", 1024, 0.8f, 0.75f, 12, {0, 0, 0, 1560}, {0, 0, 0, 1452}},
     };
     for (const auto& c : cases) {
-        ModuleState& state = at(c.screen, c.factorX, c.factorY, c.twipsPerPixel);
+        MGlobalState& state = at(c.screen, c.factorX, c.factorY, c.twipsPerPixel);
         fake::FakeHeader header(world_, log_);
         header.putProperty(property::Left, Variant::r4(c.before.Left));
         header.putProperty(property::Top, Variant::r4(c.before.Top));
         header.putProperty(property::Width, Variant::r4(c.before.Width));
         header.putProperty(property::Height, Variant::r4(c.before.Height));
-        PosObjekt(state, header, Placement{});
+        PosObjekt(state.errors, state.resolution, header, Placement{});
         EXPECT_EQ(header.extents().Left, c.after.Left) << c.what;
         EXPECT_EQ(header.extents().Top, c.after.Top) << c.what;
         EXPECT_EQ(header.extents().Width, c.after.Width) << c.what;
@@ -59,13 +61,13 @@ TEST_F(PosObjektTest, ExtentsPassedAsZeroAreScaledAndCutToWholePixels)
 
 TEST_F(PosObjektTest, ValuesPassedInAreSetUnchangedInTheirOrder)
 {
-    ModuleState& state = at(1024, 0.8f, 0.75f);
+    MGlobalState& state = at(1024, 0.8f, 0.75f);
     Placement p;
     p.NewHeight = 1215;
     p.NewTop = 10305;
     p.NewWidth = 15360;
     log_.take();
-    PosObjekt(state, site_.footer, p);
+    PosObjekt(state.errors, state.resolution, site_.footer, p);
     std::vector<std::string> order;
     for (const auto& r : log_.records())
         order.push_back(r.call + ":" + std::get<std::string>(r.field("property")));
@@ -96,11 +98,11 @@ TEST_F(PosObjektTest, TheHeadingGetsAFontClassNamedAfterItsScaledSize)
     for (const auto& c : cases) {
         world_.heading.fontSize = c.fontSize;
         fake::FakeHeading heading(world_, log_);
-        ModuleState& state = at(c.screen, 1, c.factorY);
+        MGlobalState& state = at(c.screen, 1, c.factorY);
         Placement p;
         p.ScaleFont = true;
         log_.take();
-        PosObjekt(state, heading, p);
+        PosObjekt(state.errors, state.resolution, heading, p);
         const auto puts = calls("child.put");
         ASSERT_FALSE(puts.empty()) << c.what;
         EXPECT_EQ(puts[0].field("property"), fake::TraceValue(std::string("FontClass"))) << c.what;
@@ -117,11 +119,11 @@ TEST_F(PosObjektTest, OtherControlsGetTheirFontSizeSet)
         using FakeHeading::FakeHeading;
         std::wstring className() const override { return L"Label"; }
     } label(world_, log_);
-    ModuleState& state = at(1280, 1, 1);
+    MGlobalState& state = at(1280, 1, 1);
     Placement p;
     p.ScaleFont = true;
     log_.take();
-    PosObjekt(state, label, p);
+    PosObjekt(state.errors, state.resolution, label, p);
     const auto puts = calls("child.put");
     ASSERT_EQ(puts.size(), 1u);
     EXPECT_EQ(puts[0].field("property"), fake::TraceValue(std::string("Font.Size")));
@@ -131,18 +133,18 @@ TEST_F(PosObjektTest, OtherControlsGetTheirFontSizeSet)
 TEST_F(PosObjektTest, ArabicClientsShiftTheAlignmentOnce)
 {
     world_.heading.alignment = 1;
-    ModuleState& state = at(1280, 1, 1);
+    MGlobalState& state = at(1280, 1, 1);
     state.resolution.ArabicClient = true;
     Placement p;
     p.ScaleFont = true;
-    PosObjekt(state, site_.heading, p);
-    PosObjekt(state, site_.heading, p);
+    PosObjekt(state.errors, state.resolution, site_.heading, p);
+    PosObjekt(state.errors, state.resolution, site_.heading, p);
     EXPECT_EQ(site_.heading.getProperty(property::Alignment).toInt16(), 4);
 
     p.KeepAlignment = true;
     world_.heading.alignment = 2;
     fake::FakeHeading kept(world_, log_);
-    PosObjekt(state, kept, p);
+    PosObjekt(state.errors, state.resolution, kept, p);
     EXPECT_EQ(kept.getProperty(property::Alignment).toInt16(), 2);
     EXPECT_TRUE(calls("report").empty());
 }
@@ -152,11 +154,11 @@ TEST_F(PosObjektTest, FailingFontAndAlignmentAreReportedAndTheExtentsStillSet)
     world_.heading.hasFont = false;
     world_.childFailures[std::wstring(fake::child::Heading)] = {L"Alignment"};
     fake::FakeHeading heading(world_, log_);
-    ModuleState& state = at(800, 0.625f, 0.5859375f);
+    MGlobalState& state = at(800, 0.625f, 0.5859375f);
     state.resolution.ArabicClient = true;
     Placement p;
     p.ScaleFont = true;
-    PosObjekt(state, heading, p);
+    PosObjekt(state.errors, state.resolution, heading, p);
 
     // Font read twice (rounding, scaling); the failed alignment test leads
     // into the raise, which fails too.
@@ -171,11 +173,11 @@ TEST_F(PosObjektTest, FailingFontAndAlignmentAreReportedAndTheExtentsStillSet)
 
 TEST_F(PosObjektTest, AZeroDesignTwipsPerPixelIsReportedAndLeavesScaledExtentsAlone)
 {
-    ModuleState& state = at(1024, 0.8f, 0.75f);
+    MGlobalState& state = at(1024, 0.8f, 0.75f);
     Placement p;
     p.DesignTwipsPerPixelX = 0;
     p.NewHeight = 100;
-    PosObjekt(state, site_.header, p);
+    PosObjekt(state.errors, state.resolution, site_.header, p);
     // The divisor, then Left and Width that need it.
     EXPECT_EQ(calls("report").size(), 3u);
     EXPECT_EQ(site_.header.extents().Width, 19200.0f);
@@ -183,4 +185,4 @@ TEST_F(PosObjektTest, AZeroDesignTwipsPerPixelIsReportedAndLeavesScaledExtentsAl
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

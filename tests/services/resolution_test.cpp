@@ -1,12 +1,15 @@
+#include "host/process_variable_names.h"
 #include "host/text.h"
-#include "module_fixture.h"
 #include "services/m_global.h"
+#include "testing/harness/module_fixture.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
+
+using harness::ModuleFixture;
 namespace {
 
-const std::wstring Resolution = L"parameter<.aufloesung>";
-const std::wstring Arabic = L"Ch-1.param_client<.arabisch>";
+const std::wstring Resolution = processvar::Resolution;
+const std::wstring Arabic = processvar::ArabicClient;
 
 struct ResolutionCase {
     const char* what;
@@ -25,7 +28,7 @@ TEST_P(ResolutionTest, FirstStartUpGivesTheTableValues)
     if (c.value)
         setVariable(Resolution, *c.value);
     setVariable(Arabic, Variant::i4(0));
-    ModuleState& state = load();
+    MGlobalState& state = load();
 
     HoleAufloesung(state, 1280);
 
@@ -63,7 +66,7 @@ TEST_F(ModuleFixture, ArabicFlagAndScreenMetricsAreRead)
     } const cases[] = {{Variant::i4(1), true}, {Variant::i4(0), false}, {Variant(), false}, {Variant::r8(-1), true}};
     for (const auto& c : cases) {
         setVariable(Arabic, c.value);
-        ModuleState& state = load();
+        MGlobalState& state = load();
         HoleAufloesung(state, 1280);
         EXPECT_EQ(state.resolution.ArabicClient, c.expected);
         EXPECT_EQ(state.resolution.ScreenTwipsPerPixelY, 12.0f);
@@ -73,7 +76,7 @@ TEST_F(ModuleFixture, ArabicFlagAndScreenMetricsAreRead)
 TEST_F(ModuleFixture, AFailedArabicReadKeepsTheFormerFlag)
 {
     setVariable(Arabic, Variant::i4(1));
-    ModuleState& state = load();
+    MGlobalState& state = load();
     HoleAufloesung(state, 1280);
     world_.processVariables[Arabic] = {Variant(), errors::TypeMismatch};
     HoleAufloesung(state, 1280);
@@ -83,7 +86,7 @@ TEST_F(ModuleFixture, AFailedArabicReadKeepsTheFormerFlag)
 TEST_F(ModuleFixture, NoProcessVariablesGivesTheDesignSizeAndTwoReports)
 {
     world_.processVariablesAvailable = false;
-    ModuleState& state = load();
+    MGlobalState& state = load();
     HoleAufloesung(state, 1280);
     EXPECT_EQ(state.resolution.ScreenResolution, 1280);
     EXPECT_EQ(state.resolution.FactorY, 1.0f);
@@ -105,13 +108,13 @@ TEST_F(ModuleFixture, TheComponentNameIsTheModuleFileWithoutFolderAndExtension)
     };
     for (const auto& [file, name] : cases) {
         world_.moduleFile = file;
-        EXPECT_EQ(HoleOCXNamen(load()), name) << toUtf8(file);
+        EXPECT_EQ(HoleOCXNamen(load().errors, loaded_.module.moduleInfo), name) << toUtf8(file);
     }
     world_.moduleFileFails = true;
-    EXPECT_EQ(HoleOCXNamen(load()), L"");
+    EXPECT_EQ(HoleOCXNamen(load().errors, loaded_.module.moduleInfo), L"");
     ASSERT_EQ(calls("report").size(), 1u);
     EXPECT_EQ(calls("report")[0].field("proc"), fake::TraceValue(std::string("HoleOCXNamen")));
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

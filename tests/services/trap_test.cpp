@@ -1,7 +1,9 @@
-#include "module_fixture.h"
-#include "services/trap.h"
+#include "host/trap.h"
+#include "testing/harness/module_fixture.h"
 
-namespace quorant::testing {
+namespace quorant::tests {
+
+using harness::ModuleFixture;
 namespace {
 
 using TrapTest = ModuleFixture;
@@ -21,7 +23,7 @@ std::vector<std::string> procs(const std::vector<fake::TraceRecord>& reports)
 
 TEST_F(TrapTest, AFailedStepKeepsItsTargetAndTheNextStepRuns)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"UserControl_Initialize");
     int target = 7;
     std::vector<int> ran;
@@ -38,7 +40,7 @@ TEST_F(TrapTest, AFailedStepKeepsItsTargetAndTheNextStepRuns)
 
 TEST_F(TrapTest, AFailedIfTestEntersTheSideTakenWhenItHolds)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"PosObjekt");
     std::string side;
     if (trap.test([]() -> bool { fail(errors::MemberNotSupported); }))
@@ -51,7 +53,7 @@ TEST_F(TrapTest, AFailedIfTestEntersTheSideTakenWhenItHolds)
 
 TEST_F(TrapTest, AFailedSelectionTestSkipsTheWholeSelection)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap trap(state.errors, L"UserControl_Show");
     const auto chosen = trap.select([]() -> int { fail(errors::TypeMismatch); });
     EXPECT_FALSE(chosen.has_value());
@@ -72,11 +74,11 @@ TEST_F(TrapTest, SilentTrapDropsFailedStepsWithoutAReport)
 
 TEST_F(TrapTest, OutOfMemoryIsReportedLikeAnyOtherFailure)
 {
-    ModuleState& state = load();
+    MGlobalState& state = load();
     Trap(state.errors, L"OpenIni").step([] { throw std::bad_alloc(); });
     ASSERT_EQ(calls("report").size(), 1u);
     EXPECT_EQ(calls("report")[0].field("number"), fake::TraceValue(7.0));
 }
 
 } // namespace
-} // namespace quorant::testing
+} // namespace quorant::tests

@@ -1,6 +1,8 @@
 // The simulator refuses a scenario that does not follow the format: exit
 // status 2 and one line on standard error naming the file and the JSON path.
 
+#include "testing/harness/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,31 +13,31 @@
 
 namespace {
 
+// The files of this run, in a folder of its own that goes at exit.
+std::string scratchDir()
+{
+    static const quorant::harness::ScratchFolder folder;
+    return folder.path().string() + "/";
+}
+
 struct SimRun {
     int status = -1;
     std::string out;
     std::string err;
 };
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // ctest runs the tests in parallel: each writes its own output files.
 SimRun runSim(const std::string& arguments)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string base = testing::TempDir() + test->test_suite_name() + "." + test->name();
+    std::string base = scratchDir() + test->test_suite_name() + "." + test->name();
     for (char& c : base)
-        if (c == '/' && &c >= base.data() + testing::TempDir().size())
+        if (c == '/' && &c >= base.data() + scratchDir().size())
             c = '_';
     const std::string command = std::string(QUORANT_SIM) + " " + arguments + " >" + base + ".out 2>" + base + ".err";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readAll(base + ".out"), readAll(base + ".err")};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, quorant::harness::readWhole(base + ".out"),
+            quorant::harness::readWhole(base + ".err")};
 }
 
 struct BadScenario {
@@ -68,8 +70,8 @@ const BadScenario BadScenarios[] = {
      "$.events[1].world.heading.font_size: expected a number"},
     {"WorldOnAnotherEvent", R"({"events": [{"event": "tick", "world": {}}]})", R"($.events[0]: unknown key "world")"},
     {"EnvironmentValueNotAString", R"({"environment": {"DokuDir": 5}})", "$.environment.DokuDir: expected a string"},
-    {"UnknownValueType", R"({"process_variables": {"parameter<.aufloesung>": {"type": "i8", "value": 1}}})",
-     R"($.process_variables["parameter<.aufloesung>"].type: unknown type "i8")"},
+    {"UnknownValueType", R"({"process_variables": {"some<.variable>": {"type": "i8", "value": 1}}})",
+     R"($.process_variables["some<.variable>"].type: unknown type "i8")"},
     {"I2OutOfRange", R"({"process_variables": {"x": {"type": "i2", "value": 40000}}})",
      "$.process_variables.x.value: expected an integer from -32768 to 32767"},
     {"TypedValueMissing", R"({"process_variables": {"x": {"type": "string"}}})",
@@ -113,7 +115,7 @@ class BadScenarioTest : public testing::TestWithParam<BadScenario> {};
 TEST_P(BadScenarioTest, ExitsWithStatus2AndNamesThePath)
 {
     const BadScenario& bad = GetParam();
-    const std::string file = testing::TempDir() + bad.name + ".json";
+    const std::string file = scratchDir() + bad.name + ".json";
     std::ofstream(file, std::ios::binary) << bad.json;
     const SimRun run = runSim(file);
     EXPECT_EQ(run.status, 2);
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadScenarioTest, testing::ValuesIn(BadScenarios)
 
 TEST(SimCommandLine, InvalidJsonGivesItsPlace)
 {
-    const std::string file = testing::TempDir() + "broken.json";
+    const std::string file = scratchDir() + "broken.json";
     std::ofstream(file, std::ios::binary) << "{\"events\": [\n  \"show\",\n}";
     const SimRun run = runSim(file);
     EXPECT_EQ(run.status, 2);
@@ -138,7 +140,7 @@ TEST(SimCommandLine, InvalidJsonGivesItsPlace)
 
 TEST(SimCommandLine, MissingFileAndWrongArgumentsExitWith2)
 {
-    const std::string missing = testing::TempDir() + "no-such-scenario.json";
+    const std::string missing = scratchDir() + "no-such-scenario.json";
     const SimRun run = runSim(missing);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind(missing + ": cannot be read", 0), 0u) << run.err;

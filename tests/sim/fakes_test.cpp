@@ -1,7 +1,8 @@
 #include "host/failure.h"
 #include "host/text.h"
-#include "platform/fake/fake_module.h"
-#include "platform/fake/fake_site.h"
+#include "testing/harness/failure_of.h"
+#include "testing/harness/loaded_module.h"
+#include "testing/harness/placed_control.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,6 @@ namespace {
 
 class FakesTest : public testing::Test {
 protected:
-    // The number of the failure that body throws; 0 when it throws none.
-    template <typename Body> static std::int32_t failureOf(Body&& body)
-    {
-        try {
-            body();
-        } catch (const Failure& failure) {
-            return failure.number();
-        }
-        return 0;
-    }
-
     bool lastFailed() const
     {
         const TraceRecord& last = log.records().back();
@@ -31,7 +21,7 @@ protected:
 
     FakeWorld world;
     TraceLog log;
-    FakeModule module{world, log};
+    harness::FakeModule module{world, log};
 };
 
 TEST_F(FakesTest, EnvironmentKeepsTheBufferContract)
@@ -72,7 +62,7 @@ TEST_F(FakesTest, OnlyVisibleOrdinaryFilesExist)
         EXPECT_EQ(module.fileSystem.isOrdinaryFile(c.path), c.exists) << toUtf8(c.path);
     EXPECT_FALSE(lastFailed());
 
-    EXPECT_EQ(failureOf([&] { module.fileSystem.isOrdinaryFile(L"c:\\refused\\start.html"); }),
+    EXPECT_EQ(harness::failureNumberOf([&] { module.fileSystem.isOrdinaryFile(L"c:\\refused\\start.html"); }),
               errors::BadFileNameOrNumber);
     EXPECT_TRUE(lastFailed());
     EXPECT_EQ(log.records().back().fields.front(), (TraceField{"path", std::string("c:\\refused\\start.html")}));
@@ -106,22 +96,17 @@ TEST_F(FakesTest, ProcessVariablesFailAsScripted)
     const auto pv = module.factory.createProcessVariables();
 
     EXPECT_EQ(pv->read(L"number"), Variant::i4(3));
-    EXPECT_EQ(failureOf([&] { pv->read(L"unlisted"); }), errors::UnspecifiedAutomationFailure);
+    EXPECT_EQ(harness::failureNumberOf([&] { pv->read(L"unlisted"); }), errors::UnspecifiedAutomationFailure);
     EXPECT_TRUE(lastFailed());
-    try {
-        pv->read(L"standard");
-        ADD_FAILURE() << "the read should fail";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.description(), L"Type mismatch") << "a standard number carries its own text";
-    }
-    try {
-        pv->read(L"outside");
-        ADD_FAILURE() << "the read should fail";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number(), -5);
-        EXPECT_EQ(failure.description(), L"Automation error");
-    }
-    EXPECT_EQ(failureOf([&] { pv->write(L"standard", Variant::i2(1)); }), 13) << "a write fails the same way";
+    const auto standard = harness::failureOf([&] { pv->read(L"standard"); });
+    ASSERT_TRUE(standard) << "the read should fail";
+    EXPECT_EQ(standard->description(), L"Type mismatch") << "a standard number carries its own text";
+    const auto outside = harness::failureOf([&] { pv->read(L"outside"); });
+    ASSERT_TRUE(outside) << "the read should fail";
+    EXPECT_EQ(outside->number(), -5);
+    EXPECT_EQ(outside->description(), L"Automation error");
+    EXPECT_EQ(harness::failureNumberOf([&] { pv->write(L"standard", Variant::i2(1)); }), 13)
+        << "a write fails the same way";
 
     pv->write(L"unlisted", Variant::string(L"Quorant"));
     EXPECT_EQ(pv->read(L"unlisted"), Variant::string(L"Quorant")) << "writes are stored";
@@ -132,9 +117,9 @@ TEST_F(FakesTest, UnavailableComponentsCannotBeCreated)
     world.processVariablesAvailable = false;
     world.pathServiceAvailable = false;
     world.errorReporterAvailable = false;
-    EXPECT_EQ(failureOf([&] { module.factory.createProcessVariables(); }), errors::CannotCreateObject);
-    EXPECT_EQ(failureOf([&] { module.factory.createPathService(); }), errors::CannotCreateObject);
-    EXPECT_EQ(failureOf([&] { module.factory.createErrorReporter(); }), errors::CannotCreateObject);
+    EXPECT_EQ(harness::failureNumberOf([&] { module.factory.createProcessVariables(); }), errors::CannotCreateObject);
+    EXPECT_EQ(harness::failureNumberOf([&] { module.factory.createPathService(); }), errors::CannotCreateObject);
+    EXPECT_EQ(harness::failureNumberOf([&] { module.factory.createErrorReporter(); }), errors::CannotCreateObject);
     ASSERT_EQ(log.records().size(), 3u);
     EXPECT_TRUE(lastFailed());
 }
@@ -145,8 +130,9 @@ TEST_F(FakesTest, TheReporterIsTracedUntilItsRelease)
         const auto reporter = module.factory.createErrorReporter();
         reporter->errMessage(13, L"Type mismatch", L"Quorant", L"PosObjekt", true);
         world.errorReporterFails = true;
-        EXPECT_EQ(failureOf([&] { reporter->errMessage(6, L"Overflow", L"Quorant", L"PosObjekt", false); }),
-                  errors::UnspecifiedAutomationFailure);
+        EXPECT_EQ(
+            harness::failureNumberOf([&] { reporter->errMessage(6, L"Overflow", L"Quorant", L"PosObjekt", false); }),
+            errors::UnspecifiedAutomationFailure);
         EXPECT_TRUE(lastFailed());
         reporter->closeMe();
     }
@@ -162,7 +148,7 @@ TEST_F(FakesTest, BrowserListsRepeatTheirLastValueAndRestartWhenReplaced)
 {
     world.browser.busy = {true, false};
     world.browser.locationName = {L"A", L"B"};
-    FakeSite site(world, log);
+    harness::FakeSite site(world, log);
 
     EXPECT_TRUE(site.browser.busy());
     EXPECT_FALSE(site.browser.busy());
@@ -175,7 +161,7 @@ TEST_F(FakesTest, BrowserListsRepeatTheirLastValueAndRestartWhenReplaced)
     EXPECT_EQ(site.browser.locationName(), L"B") << "the other list goes on where it was";
     EXPECT_EQ(site.browser.locationName(), L"B");
 
-    FakeSite other(world, log);
+    harness::FakeSite other(world, log);
     EXPECT_EQ(other.browser.locationName(), L"A") << "each browser reads the lists from their beginning";
 }
 
@@ -184,22 +170,24 @@ TEST_F(FakesTest, RefusedAndFailingMembers)
     world.browser.refuse = {L"Navigate"};
     world.childFailures[std::wstring(child::Browser)] = {L"GoBack"};
     world.childFailures[std::wstring(child::Heading)] = {L"Font"};
-    FakeSite site(world, log);
+    harness::FakeSite site(world, log);
 
-    EXPECT_EQ(failureOf([&] { site.browser.navigate(L"x"); }), errors::UnspecifiedAutomationFailure);
+    EXPECT_EQ(harness::failureNumberOf([&] { site.browser.navigate(L"x"); }), errors::UnspecifiedAutomationFailure);
     EXPECT_TRUE(lastFailed());
-    EXPECT_EQ(failureOf([&] { site.browser.goBack(); }), errors::MemberNotSupported);
-    EXPECT_EQ(failureOf([&] { site.heading.getProperty(property::FontSize); }), errors::MemberNotSupported)
+    EXPECT_EQ(harness::failureNumberOf([&] { site.browser.goBack(); }), errors::MemberNotSupported);
+    EXPECT_EQ(harness::failureNumberOf([&] { site.heading.getProperty(property::FontSize); }),
+              errors::MemberNotSupported)
         << "\"Font\" stands for the font's size";
-    EXPECT_EQ(failureOf([&] { site.header.getProperty(property::FontClass); }), errors::MemberNotSupported)
+    EXPECT_EQ(harness::failureNumberOf([&] { site.header.getProperty(property::FontClass); }),
+              errors::MemberNotSupported)
         << "the header has no font class";
     EXPECT_TRUE(lastFailed());
-    EXPECT_EQ(failureOf([&] { site.browser.goForward(); }), 0);
+    EXPECT_EQ(harness::failureNumberOf([&] { site.browser.goForward(); }), 0);
 }
 
 TEST_F(FakesTest, ChildrenKeepWhatIsPutAndStartAtTheirDesignExtents)
 {
-    FakeSite site(world, log);
+    harness::FakeSite site(world, log);
     EXPECT_EQ(site.browser.getProperty(property::Height), Variant::r4(3735));
     EXPECT_EQ(site.footer.getProperty(property::Top), Variant::r4(13740));
     site.footer.putProperty(property::Top, Variant::r4(10305));
@@ -213,7 +201,8 @@ TEST_F(FakesTest, ChildrenKeepWhatIsPutAndStartAtTheirDesignExtents)
     world.heading.alignment = 2;
     EXPECT_EQ(site.heading.getProperty(property::Alignment), Variant::i2(4)) << "until the control puts its own";
     world.heading.hasFont = false;
-    EXPECT_EQ(failureOf([&] { site.heading.getProperty(property::FontSize); }), errors::MemberNotSupported);
+    EXPECT_EQ(harness::failureNumberOf([&] { site.heading.getProperty(property::FontSize); }),
+              errors::MemberNotSupported);
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#include "control/module_state.h"
+
+namespace quorant {
+
+ModuleState::ModuleState(const ModuleServices& s)
+    : services(s), global(s.factory, s.screen, s.moduleInfo, s.reportFallback),
+      ini(s.factory, s.fileSystem, s.messageBox, global.errors)
+{
+}
+
+} // namespace quorant
