@@ -17,6 +17,8 @@ namespace quorant::viewer {
 
 namespace {
 
+// A signal handler reaches nothing but globals: the pipe's write end
+// hands the signal to the event loop (the read end's notifier).
 int signalPipe[2] = {-1, -1};
 
 extern "C" void onStopSignal(int number)

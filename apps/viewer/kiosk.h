@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QTimer>
 
-class QWidget;
-
 namespace quorant::viewer {
 
 // The exit code of the viewer when the operator presses Exit in kiosk
@@ -23,8 +21,6 @@ public:
     explicit PointerHider(QObject* parent = nullptr);
     ~PointerHider() override;
 
-    bool isHidden() const noexcept { return hidden_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -33,28 +29,6 @@ private:
 
     QTimer idle_;
     bool hidden_ = false;
-};
-
-// Keeps the panel's window fitting the control: a window is brought back
-// to the control's size after any resize (a resize storm may leave it
-// smaller, cutting off the footer); a full-screen one keeps the control
-// in its middle.
-class WindowFit : public QObject {
-    Q_OBJECT
-
-public:
-    WindowFit(QWidget& window, QWidget& control, bool fullScreen);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void fit();
-
-    QWidget& window_;
-    QWidget& control_;
-    bool fullScreen_;
-    QTimer settle_;
 };
 
 } // namespace quorant::viewer

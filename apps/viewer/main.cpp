@@ -4,6 +4,7 @@
 #include "apps/viewer/kiosk.h"
 #include "apps/viewer/screenshot_taker.h"
 #include "apps/viewer/viewer_options.h"
+#include "apps/viewer/window_fit.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/quorant_widget.h"
 #include "platform/qt/web_engine_browser.h"

@@ -37,7 +37,6 @@ void LoadWatchdog::expire()
     report_(LoadTimedOut,
             QStringLiteral("%1 has not loaded within %2 s; the load is stopped").arg(asked.toDisplayString(), seconds),
             QStringLiteral("WebBrowser_LoadTimeout"));
-    emit timedOut(asked);
     browser_.stopLoading();
     // The history's current entry tells whether the asked page came at
     // all: a navigation that never committed leaves the earlier one.

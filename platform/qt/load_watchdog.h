@@ -20,9 +20,6 @@ class LoadWatchdog : public QObject {
 public:
     LoadWatchdog(WebEngineBrowser& browser, const RecoverySettings& settings, BrowserReport report);
 
-signals:
-    void timedOut(const QUrl& page);
-
 private:
     void expire();
 

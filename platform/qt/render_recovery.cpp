@@ -64,18 +64,12 @@ RenderRecovery::RenderRecovery(WebEngineBrowser& browser, const RecoverySettings
         if (ok && !isPanelPage(browser_.url()))
             lastGoodPage_ = browser_.url();
     });
-    // An operator's navigation while the notice waits ends the wait.
-    connect(&browser_, &QWebEngineView::loadStarted, this, [this] {
-        if (!backOff_.isActive())
-            waitingForRetry_ = false;
-    });
     connect(&pinger_, &QTimer::timeout, this, &RenderRecovery::ping);
     pinger_.start(settings_.pingInterval);
 }
 
 void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
 {
-    ++restartCount_;
     const qint64 now = clock_.elapsed();
     recentEnds_.append(now);
     while (!recentEnds_.isEmpty() && now - recentEnds_.first() > settings_.restartWindow.count())
@@ -105,7 +99,6 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
 
     const bool giveUp = recentEnds_.size() >= settings_.restartLimit || reloadTarget_.isEmpty();
     if (giveUp) {
-        waitingForRetry_ = true;
         report_(number,
                 QStringLiteral("%1; %2 ends within %3 s, waiting for Retry")
                     .arg(why)
@@ -113,8 +106,10 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
                     .arg(settings_.restartWindow.count() / 1000),
                 procName);
         browser_.showNotice(RestartedTitle,
-                            QStringLiteral("The catalogue view stopped several times in a short time. Press Retry "
-                                           "to show the page again."),
+                            reloadTarget_.isEmpty()
+                                ? QStringLiteral("The page could not be shown. Press Retry to try again.")
+                                : QStringLiteral("The catalogue view stopped several times in a short time. Press "
+                                                 "Retry to show the page again."),
                             [this] { retry(); });
         return;
     }
@@ -129,16 +124,11 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
     backOff_.start(delay);
 }
 
-void RenderRecovery::reload()
-{
-    emit reloading(reloadTarget_);
-    browser_.open(reloadTarget_);
-}
+void RenderRecovery::reload() { browser_.open(reloadTarget_); }
 
 void RenderRecovery::retry()
 {
     recentEnds_.clear();
-    waitingForRetry_ = false;
     if (reloadTarget_.isEmpty())
         reloadTarget_ = lastGoodPage_;
     browser_.showNotice(RestartedTitle, QStringLiteral("The page is being shown again."));

@@ -26,14 +26,6 @@ class RenderRecovery : public QObject {
 public:
     RenderRecovery(WebEngineBrowser& browser, const RecoverySettings& settings, BrowserReport report);
 
-    // Renderer ends since the view was created.
-    int restartCount() const noexcept { return restartCount_; }
-    bool isWaitingForRetry() const noexcept { return waitingForRetry_; }
-
-signals:
-    // The page is being loaded again after a renderer's end.
-    void reloading(const QUrl& page);
-
 private:
     void rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
     void reload();
@@ -52,8 +44,6 @@ private:
     bool endedForHang_ = false;
     qint64 hangMilliseconds_ = 0;
     long rendererKib_ = 0;
-    bool waitingForRetry_ = false;
-    int restartCount_ = 0;
     quint64 pingsSent_ = 0;
     quint64 pingsAnswered_ = 0;
     QElapsedTimer pingSentAt_;
