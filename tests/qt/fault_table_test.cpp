@@ -46,7 +46,7 @@ int threadCount()
 RecoverySettings quickRecovery()
 {
     RecoverySettings settings;
-    settings.loadTimeout = std::chrono::milliseconds(5000);
+    settings.loadTimeout = std::chrono::milliseconds(2000);
     settings.pingInterval = std::chrono::milliseconds(200);
     settings.pingDeadline = std::chrono::milliseconds(1500);
     settings.firstBackOff = std::chrono::milliseconds(200);
@@ -158,6 +158,7 @@ TEST_P(FaultTableTest, RecoversReportsAndKeepsItsBound)
                    (fault.report.empty() || errorLog().find(fault.report) != std::string::npos);
         },
         fault.boundMilliseconds);
+    RecordProperty("recovered_milliseconds", static_cast<int>(clock.elapsed()));
     EXPECT_TRUE(recovered) << "after " << clock.elapsed() << " ms the heading is \""
                            << view_->heading()->text().toStdString()
                            << "\"; headings: " << headings_.join(QStringLiteral(" | ")).toStdString() << "\nlog:\n"
@@ -186,7 +187,7 @@ const Fault Faults[] = {
      },
      QStringLiteral("Fault Start"),
      "was killed (signal 9), its memory last seen at",
-     5000,
+     3000,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
          EXPECT_TRUE(test.headings_.contains(Restarted)) << "the notice said so meanwhile";
@@ -201,7 +202,7 @@ const Fault Faults[] = {
      },
      QStringLiteral("Fault Start"),
      "ran out of memory (or failed a check: signal 5), its memory last seen at",
-     15000,
+     5000,
      nullptr},
     {"ScriptLoop",
      {{"Start.html", StartPage}},
@@ -209,7 +210,7 @@ const Fault Faults[] = {
      [](FaultTable& t) { static_cast<FaultTableTest&>(t).runInPage(QStringLiteral("for (;;) {}")); },
      QStringLiteral("Fault Start"),
      "did not answer for",
-     8000,
+     5000,
      [](FaultTable& t) {
          EXPECT_NE(static_cast<FaultTableTest&>(t).errorLog().find("procedure=\"WebBrowser_NotResponding\""),
                    std::string::npos);
@@ -223,8 +224,8 @@ const Fault Faults[] = {
          test.runInPage(QStringLiteral("location.href = '%1';").arg(test.silentUrl(QStringLiteral("never.html"))));
      },
      QStringLiteral("Page not loaded"),
-     "never.html has not loaded within 5 s; the load is stopped",
-     9000,
+     "never.html has not loaded within 2 s; the load is stopped",
+     4000,
      nullptr},
     {"StuckFileRead",
      {{"Start.html", page("Stuck Script", "<script src=\"stuck.js\"></script>")}},
@@ -236,7 +237,7 @@ const Fault Faults[] = {
      nullptr,
      QStringLiteral("Stuck Script"),
      "stuck.js is not a regular file",
-     6000,
+     3000,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
          const int threads = threadCount();
@@ -256,7 +257,7 @@ const Fault Faults[] = {
      nullptr,
      QStringLiteral("Fault Start"),
      "description=\"Section [Footer] or Entry 'F9' in file '",
-     5000,
+     3000,
      [](FaultTable& t) {
          const std::string log = static_cast<FaultTableTest&>(t).errorLog();
          EXPECT_NE(log.find("Quorant/Quorant.ini' not found\" source=\"Quorant\" procedure=\"FindeIniEintrag\""),
@@ -274,7 +275,7 @@ const Fault Faults[] = {
      nullptr,
      QStringLiteral("Präzision"),
      "",
-     5000,
+     3000,
      [](FaultTable&) { std::setlocale(LC_ALL, ""); }},
     {"BackDuringALoad",
      {{"Start.html", StartPage}, {"two.html", "<title>Slow Two</title><img src=\"SILENT\">"}},
@@ -296,7 +297,7 @@ const Fault Faults[] = {
      },
      QStringLiteral("Fault Start"),
      "",
-     5000,
+     3000,
      nullptr},
     {"FontDpi120",
      {{"Start.html", StartPage}},
@@ -304,7 +305,7 @@ const Fault Faults[] = {
      nullptr,
      QStringLiteral("Fault Start"),
      "",
-     5000,
+     3000,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
          EXPECT_EQ(qgetenv("QT_FONT_DPI"), "120");
@@ -328,7 +329,7 @@ const Fault Faults[] = {
      nullptr,
      QStringLiteral("Fault Start"),
      "",
-     8000,
+     5000,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
          const FooterButtonWidget* back = test.view_->footer()->button(5);

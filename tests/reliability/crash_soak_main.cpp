@@ -18,13 +18,13 @@
 #include "platform/qt/quorant_services.h"
 #include "platform/qt/quorant_widget.h"
 #include "platform/qt/web_engine_browser.h"
+#include "testing/qt/event_wait.h"
 #include "tests/reliability/demo_services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <csignal>
 #include <cstdio>
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         return browser.page()->renderProcessPid() > 0 && !browser.isNoticeShown() && !browser.isBusy() &&
                view.heading()->text() == browser.title();
     };
-    if (!QTest::qWaitFor(shown, RecoveryMilliseconds)) {
+    if (!harness::waitInEventLoop(shown, RecoveryMilliseconds)) {
         std::fprintf(stderr, "the start page did not load\n");
         return 2;
     }
@@ -110,9 +110,10 @@ int main(int argc, char** argv)
         back.start();
         ::kill(static_cast<pid_t>(renderer), SIGKILL);
         const bool recovered =
-            QTest::qWaitFor([&] { return browser.isNoticeShown() || browser.page()->renderProcessPid() != renderer; },
-                            RecoveryMilliseconds) &&
-            QTest::qWaitFor(shown, RecoveryMilliseconds);
+            harness::waitInEventLoop(
+                [&] { return browser.isNoticeShown() || browser.page()->renderProcessPid() != renderer; },
+                RecoveryMilliseconds) &&
+            harness::waitInEventLoop(shown, RecoveryMilliseconds);
         if (!recovered) {
             std::fprintf(stderr, "crash %d: the page did not come back\n", crash);
             return 2;
