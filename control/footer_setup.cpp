@@ -1,6 +1,7 @@
 #include "control/quorant.h"
 
 #include "control/module_state.h"
+#include "host/catalogue_names.h"
 #include "host/failure.h"
 #include "host/footer.h"
 #include "host/trap.h"
@@ -36,8 +37,6 @@ std::wstring trimSpaces(const std::wstring& text)
     return text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
-std::wstring exitPicture(const std::wstring& resolutionText) { return L"Standard\\F_Exit_" + resolutionText + L".gif"; }
-
 } // namespace
 
 void Quorant::setUpFooter(Trap& trap)
@@ -71,8 +70,9 @@ void Quorant::setUpFooter(Trap& trap)
             trap.step([&] { footer.putButtonActive(n, true); });
         }
     }
-    trap.step(
-        [&] { footer.putButtonPicture(Footer::ExitButton, exitPicture(state_.global.resolution.ResolutionText)); });
+    trap.step([&] {
+        footer.putButtonPicture(Footer::ExitButton, catalogue::exitPicture(state_.global.resolution.ResolutionText));
+    });
     trap.step([&] { footer.putButtonActive(Footer::ExitButton, true); });
 }
 

@@ -2,6 +2,7 @@
 #include "host/process_variable_names.h"
 
 #include "control/module_state.h"
+#include "host/catalogue_names.h"
 #include "host/failure.h"
 #include "host/trap.h"
 #include "platform/file_system.h"
@@ -10,12 +11,6 @@
 #include <functional>
 
 namespace quorant {
-
-namespace {
-
-const std::wstring FixedDocumentationRoot = L"D:\\Documentation\\";
-
-} // namespace
 
 void Quorant::readMachineIdentity(Trap& trap)
 {
@@ -31,12 +26,13 @@ void Quorant::readMachineIdentity(Trap& trap)
 void Quorant::chooseStartPage(Trap& trap)
 {
     // Each candidate is built anew for its test and again for the assignment.
-    const auto dokuDir = [&] { return ExpandDirPlaceholders(m_.InstallDirs, L"$DokuDir$") + L"\\"; };
+    using namespace catalogue;
+    const auto dokuDir = [&] { return ExpandDirPlaceholders(m_.InstallDirs, DokuDirPlaceholder) + L"\\"; };
     const std::array<std::function<std::wstring()>, 4> candidates{
-        [&] { return FixedDocumentationRoot + m_.MachineDesignation + L"\\Vorda_Data\\html\\StartETK.html"; },
-        [&] { return dokuDir() + m_.MachineDesignation + L"\\Vorda_Data\\html\\StartETK.html"; },
-        [&] { return FixedDocumentationRoot + m_.MachineDesignation + L"\\Start.html"; },
-        [&] { return dokuDir() + m_.MachineDesignation + L"\\Start.html"; },
+        [&] { return FixedDocumentationRoot + m_.MachineDesignation + StartEtkPage; },
+        [&] { return dokuDir() + m_.MachineDesignation + StartEtkPage; },
+        [&] { return FixedDocumentationRoot + m_.MachineDesignation + StartPage; },
+        [&] { return dokuDir() + m_.MachineDesignation + StartPage; },
     };
     for (const auto& candidate : candidates) {
         if (trap.test([&] { return state_.services.fileSystem.isOrdinaryFile(candidate()); })) {

@@ -26,9 +26,9 @@ Variant ProcessVariableStore::read(const std::wstring& name) const
 {
     const auto it = entries_.find(name);
     if (it == entries_.end())
-        fail(errors::UnspecifiedAutomationFailure);
+        fail(errors::UnspecifiedAutomationFailure, L"there is no process variable \"" + name + L"\"");
     if (it->second.failure)
-        fail(*it->second.failure);
+        fail(*it->second.failure, L"the process variable \"" + name + L"\" fails when read");
     return it->second.value;
 }
 
@@ -36,15 +36,17 @@ void ProcessVariableStore::write(const std::wstring& name, const Variant& value)
 {
     const auto it = entries_.find(name);
     if (it != entries_.end() && it->second.failure)
-        fail(*it->second.failure);
+        fail(*it->second.failure, L"the process variable \"" + name + L"\" fails when written");
     entries_[name] = Entry{value, {}};
 }
 
-void ProcessVariableStore::fail(std::int32_t errorNumber)
+void ProcessVariableStore::fail(std::int32_t errorNumber, const std::wstring& what)
 {
-    if (errorNumber < 0)
-        throw Failure::automation(errorNumber);
-    throw Failure::runtime(errorNumber);
+    // The failure names the variable, so that the error log says which.
+    const Failure standard = errorNumber < 0 ? Failure::automation(errorNumber) : Failure::runtime(errorNumber);
+    const std::wstring text =
+        standard.description().empty() ? L"Error " + std::to_wstring(errorNumber) : standard.description();
+    throw Failure(errorNumber, text + L": " + what, ProcessVariablesSource);
 }
 
 } // namespace quorant

@@ -14,6 +14,8 @@ namespace quorant {
 // are compared exactly.
 class ProcessVariableStore {
 public:
+    static constexpr const wchar_t* ProcessVariablesSource = L"ProcessVariables";
+
     // The variable exists and holds the value.
     void set(const std::wstring& name, Variant value);
     // Every read and write of the variable fails with that error number
@@ -25,7 +27,9 @@ public:
 
     // As the control reaches the table: reading a variable that does not
     // exist fails like the visualisation (status E_FAIL); writing creates
-    // it.
+    // it. A failure's description names the variable, such as
+    // Automation error: there is no process variable "parameter<.aufloesung>"
+    // and its source is ProcessVariablesSource.
     Variant read(const std::wstring& name) const;
     void write(const std::wstring& name, const Variant& value);
 
@@ -34,7 +38,7 @@ private:
         Variant value;
         std::optional<std::int32_t> failure;
     };
-    [[noreturn]] static void fail(std::int32_t errorNumber);
+    [[noreturn]] static void fail(std::int32_t errorNumber, const std::wstring& what);
 
     std::map<std::wstring, Entry> entries_;
 };

@@ -33,8 +33,9 @@ void BrowserAdapter::navigate(const std::wstring& address)
     if (address.empty()) {
         WebEngineBrowser& view = view_;
         view_.showNotice(QStringLiteral("No catalogue page"),
-                         QStringLiteral("No start page of this machine's catalogue was found. If its documentation "
-                                        "drive has been connected since, press Retry."),
+                         QStringLiteral("No start page of this machine's catalogue was found (quorant-check lists "
+                                        "the places where it was looked for). If its documentation drive has been "
+                                        "connected since, press Retry."),
                          [&view] { emit view.restartRequested(); });
         std::wstring tried;
         for (const std::wstring& miss : tried_.takeMisses())

@@ -44,10 +44,16 @@ bool FooterWidget::setButtonPicture(int number, const QString& picture)
     if (!target)
         return false;
     const QString file = pictureFile(picturesFolder_, picture);
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        // The face stays blank; the log says which file is to blame.
+        if (!picture.isEmpty())
+            qWarning("Quorant: footer button %d: the picture \"%s\" is not inside the pictures folder", number,
+                     qPrintable(picture));
         target->setPicture(QPixmap());
-    else
+    } else {
+        // Read at the face's size; a file that cannot be read is named in the log.
         target->setPictureFile(file);
+    }
     target->setToolTip(picture);
     return true;
 }

@@ -59,7 +59,7 @@ TEST(VariablesFileTest, AnErrorFormFailsEveryAccess)
     const auto failure = harness::failureOf([&] { store.read(L"v"); });
     ASSERT_TRUE(failure) << "the read must fail";
     EXPECT_EQ(failure->number(), 13);
-    EXPECT_EQ(failure->description(), L"Type mismatch");
+    EXPECT_EQ(failure->description(), L"Type mismatch: the process variable \"v\" fails when read");
     EXPECT_THROW(store.write(L"v", Variant::i4(1)), Failure);
 }
 
@@ -109,9 +109,10 @@ TEST(VariablesFileTest, AFileThatIsNoObjectOrNoJsonIsRefused)
 TEST(ProcessVariableStoreTest, ReadsFailForUnknownNamesAndWritesCreate)
 {
     ProcessVariableStore store;
-    EXPECT_EQ(harness::failureNumberOf([&] { store.read(processvar::Resolution); }),
-              errors::UnspecifiedAutomationFailure)
-        << "an unknown variable must not be read";
+    const auto unknown = harness::failureOf([&] { store.read(processvar::Resolution); });
+    ASSERT_TRUE(unknown) << "an unknown variable must not be read";
+    EXPECT_EQ(unknown->number(), errors::UnspecifiedAutomationFailure);
+    EXPECT_EQ(unknown->description(), L"Automation error: there is no process variable \"parameter<.aufloesung>\"");
     store.write(processvar::OcxName, Variant::string(L"Quorant"));
     EXPECT_EQ(store.read(processvar::OcxName), Variant::string(L"Quorant"));
     EXPECT_FALSE(store.value(L"ch-1.intern<.ocxname>")) << "names are compared exactly";
@@ -119,7 +120,8 @@ TEST(ProcessVariableStoreTest, ReadsFailForUnknownNamesAndWritesCreate)
     const auto failing = harness::failureOf([&] { store.read(L"x"); });
     ASSERT_TRUE(failing) << "a failing variable must not be read";
     EXPECT_EQ(failing->number(), -2147024809);
-    EXPECT_EQ(failing->description(), L"Automation error");
+    EXPECT_EQ(failing->description(), L"Automation error: the process variable \"x\" fails when read");
+    EXPECT_EQ(failing->source(), L"ProcessVariables");
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QChar>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quorant::check {
+
+// What quorant-check is asked to do, from its command line. The
+// installation options are the viewer's.
+struct CheckOptions {
+    // panel/ (the project) and drives/<letter>/ (the drives).
+    QString installFolder;
+    QString variablesFile;
+    // Replaces "parameter<.aufloesung>": 1280, 1024 or 800.
+    std::optional<int> resolution;
+    QMap<QChar, QString> drives;
+    // One machine instead of all that the variables file counts.
+    std::optional<int> machine;
+    // The component's file name without extension, which names the INI file.
+    QString componentName = QStringLiteral("Quorant");
+    bool json = false;
+    // Writes a screenshot per machine and resolution, and index.html.
+    QString renderFolder;
+    // The viewer that takes the screenshots; default: beside this program.
+    QString viewerProgram;
+};
+
+struct ParsedCheckOptions {
+    std::optional<CheckOptions> options; // nullopt: print message and stop
+    QString message;
+    int exitCode = 0;
+};
+
+// The options of the arguments (argv[0] first). --help and --version give
+// their text with exit code 0; a mistake its message with exit code 2, as
+// for an installation with errors.
+ParsedCheckOptions parseCheckOptions(const QStringList& arguments);
+
+} // namespace quorant::check

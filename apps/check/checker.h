@@ -1,0 +1,27 @@
+#pragma once
+
+#include "apps/check/report.h"
+
+#include <string>
+#include <vector>
+
+namespace quorant::check {
+
+struct CheckOptions;
+struct Installation;
+
+struct MachineChecked {
+    int number;
+    std::string designation;
+};
+
+struct CheckResult {
+    Report report;
+    std::vector<MachineChecked> machines; // those the control ran for; none when it could not run
+};
+
+// Runs the control once per machine of the installation and reports what
+// the panel will show and what is wrong.
+CheckResult checkInstallation(const Installation& installation, const CheckOptions& options);
+
+} // namespace quorant::check

@@ -1,0 +1,359 @@
+#include "apps/check/ini_analysis.h"
+
+#include "apps/check/call_journal.h"
+#include "apps/check/report.h"
+#include "host/text.h"
+#include "ini/code_page.h"
+#include "ini/ini_state.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace quorant::check {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+struct Line {
+    int number;
+    std::wstring text;
+};
+
+// Split as the reader splits: at CR, CR LF or LF; a final terminator adds
+// no line.
+std::vector<Line> linesOf(std::string_view bytes)
+{
+    std::vector<Line> lines;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", begin);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        lines.push_back(Line{static_cast<int>(lines.size()) + 1, decodeCodePage(bytes.substr(begin, end - begin))});
+        begin = end;
+        if (begin < bytes.size() && bytes[begin] == '\r')
+            ++begin;
+        if (begin < bytes.size() && bytes[begin] == '\n')
+            ++begin;
+    }
+    return lines;
+}
+
+bool isHeader(const std::wstring& line) { return line.size() >= 2 && line.front() == L'[' && line.back() == L']'; }
+
+std::wstring headerName(const std::wstring& line) { return line.substr(1, line.size() - 2); }
+
+std::wstring trimmed(const std::wstring& text)
+{
+    const auto first = text.find_first_not_of(L" \t");
+    if (first == std::wstring::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+}
+
+bool isComment(const std::wstring& line)
+{
+    const std::wstring t = trimmed(line);
+    return !t.empty() && (t.front() == L';' || t.front() == L'#');
+}
+
+std::string lineRef(int number) { return "line " + std::to_string(number); }
+
+// The machine number of a section named Machine + digits; nullopt for any
+// other name.
+std::optional<int> machineOfSection(const std::wstring& upperName)
+{
+    const std::wstring prefix = L"MACHINE";
+    if (!upperName.starts_with(prefix) || upperName.size() == prefix.size() || upperName.size() > prefix.size() + 6)
+        return std::nullopt;
+    std::wstring digits = upperName.substr(prefix.size());
+    std::size_t start = digits.front() == L'-' ? 1 : 0;
+    if (start == digits.size())
+        return std::nullopt;
+    for (std::size_t i = start; i < digits.size(); ++i) {
+        if (digits[i] < L'0' || digits[i] > L'9')
+            return std::nullopt;
+    }
+    return std::stoi(digits);
+}
+
+// The button number of an entry named F1 to F10; nullopt otherwise.
+std::optional<int> buttonOfEntry(const std::wstring& upperName)
+{
+    for (int n = 1; n <= 10; ++n) {
+        if (upperName == L"F" + std::to_wstring(n))
+            return n;
+    }
+    return std::nullopt;
+}
+
+struct Entry {
+    int line;
+    std::wstring name;
+    std::wstring value;
+};
+
+struct SectionSeen {
+    std::wstring name; // as first written
+    int headerLine;
+    std::map<std::wstring, Entry> entries; // by upper-case name, first one
+};
+
+// Why a value that the reader takes as false looks as if it were meant true.
+std::optional<std::string> looksTrue(const std::wstring& value)
+{
+    const std::wstring upper = upperCase(value);
+    const std::wstring word = trimmed(upper);
+    const std::size_t comment = upper.find_first_of(L";#");
+    if (comment != std::wstring::npos && trimmed(upper.substr(0, comment)) == L"TRUE")
+        return "the comment after it belongs to the value, as the reader knows no comments";
+    if (word == L"TRUE")
+        return "the blanks around TRUE belong to the value";
+    if (word == L"\"TRUE\"" || word == L"'TRUE'")
+        return "the quotes belong to the value";
+    static const std::set<std::wstring> yesWords = {L"YES", L"Y", L"ON", L"1", L"-1", L"JA", L"WAHR", L"X", L"ENABLED"};
+    if (yesWords.contains(word))
+        return "only the word TRUE (in any letter case) is true";
+    return std::nullopt;
+}
+
+class Analysis {
+public:
+    Analysis(const std::wstring& fileName, std::optional<int> machineCount, Section& out)
+        : fileName_(fileName), machineCount_(machineCount), out_(out)
+    {
+    }
+
+    void run(const std::string& bytes)
+    {
+        const bool bom = bytes.starts_with(ByteOrderMark);
+        std::vector<Line> lines = linesOf(bytes);
+        out_.fact("lines", std::to_string(lines.size()));
+        if (lines.size() > IniState::Capacity)
+            out_.error("ini-too-long", "the file has " + std::to_string(lines.size()) +
+                                           " lines; the reader takes at most " + std::to_string(IniState::Capacity) +
+                                           " and reads none of a longer file (error 9 under UserControl_Show)");
+        if (bom)
+            reportByteOrderMark(bytes);
+        for (const Line& line : lines)
+            take(line);
+        if (!comments_.empty())
+            out_.note("ini-comments", listOfLines(comments_) +
+                                          ": comments; the reader knows no comments, so these lines match no entry");
+        checkSections();
+    }
+
+private:
+    // The first line as it would read without the mark.
+    void reportByteOrderMark(const std::string& bytes)
+    {
+        const std::string_view rest = std::string_view(bytes).substr(ByteOrderMark.size());
+        const std::wstring first = decodeCodePage(rest.substr(0, rest.find_first_of("\r\n")));
+        if (isHeader(first)) {
+            out_.error("ini-bom", "the file begins with a UTF-8 byte-order mark, so its first line " + inQuotes(first) +
+                                      " is no section header for the reader: section [" + toUtf8(headerName(first)) +
+                                      "] is never found; save the file without the mark");
+            outsideSections_ = true;
+        } else {
+            out_.warning("ini-bom", "the file begins with a UTF-8 byte-order mark, which becomes part of its first "
+                                    "line " +
+                                        inQuotes(first) + "; save the file without the mark");
+        }
+        skipFirstLine_ = true;
+    }
+
+    void take(const Line& line)
+    {
+        const std::wstring& text = line.text;
+        if (text.empty() || (line.number == 1 && skipFirstLine_))
+            return;
+        if (text.front() == L'[') {
+            if (isHeader(text)) {
+                openSection(line.number, headerName(text));
+            } else {
+                out_.warning("ini-not-a-header", lineRef(line.number) + " " + inQuotes(text) +
+                                                     " is no section header (nothing may stand after the ']'); it "
+                                                     "ends the section before it, and the lines after it belong to no "
+                                                     "section");
+                current_ = nullptr;
+                inSection_ = false;
+                outsideSections_ = true;
+            }
+            return;
+        }
+        if (isComment(text)) {
+            comments_.push_back(line.number);
+            return;
+        }
+        if (isHeader(trimmed(text))) {
+            out_.warning("ini-not-a-header", lineRef(line.number) + " " + inQuotes(text) +
+                                                 " is no section header: nothing may stand before the '['");
+            return;
+        }
+        const std::size_t equals = text.find(L'=');
+        if (equals == std::wstring::npos) {
+            out_.warning("ini-ignored-line", lineRef(line.number) + " " + inQuotes(text) +
+                                                 " has no '=' and is no header; the reader ignores it");
+            return;
+        }
+        const std::wstring name = text.substr(0, equals);
+        if (trimmed(name) != name || name.empty()) {
+            out_.warning("ini-ignored-line", lineRef(line.number) + " " + inQuotes(text) + ": " +
+                                                 (name.empty() ? std::string("an entry without a name")
+                                                               : "blanks around the name " + inQuotes(trimmed(name)) +
+                                                                     " belong to it, so the reader finds no entry " +
+                                                                     inQuotes(trimmed(name)) + " here"));
+            return;
+        }
+        if (!inSection_) {
+            // Lines after a header the reader does not take are said with it.
+            if (outsideSections_)
+                return;
+            out_.warning("ini-ignored-line", lineRef(line.number) + " " + inQuotes(text) +
+                                                 " stands before any section header; the reader never finds it");
+            return;
+        }
+        if (!current_)
+            return; // a repeated section: reported once, at its header
+        const std::wstring key = upperCase(name);
+        const auto [it, added] = current_->entries.emplace(key, Entry{line.number, name, text.substr(equals + 1)});
+        if (!added)
+            out_.warning("ini-duplicate-entry", toUtf8(name) + " in [" + toUtf8(current_->name) +
+                                                    "] appears again on " + lineRef(line.number) +
+                                                    "; the first one, on " + lineRef(it->second.line) + " (" +
+                                                    inQuotes(it->second.value) + "), counts");
+    }
+
+    void openSection(int lineNumber, const std::wstring& name)
+    {
+        inSection_ = true;
+        outsideSections_ = false;
+        const std::wstring key = upperCase(name);
+        const auto found = sections_.find(key);
+        if (found != sections_.end()) {
+            out_.warning("ini-duplicate-section", "section [" + toUtf8(name) + "] appears again on " +
+                                                      lineRef(lineNumber) + "; only the first one, on " +
+                                                      lineRef(found->second.headerLine) +
+                                                      ", is read, and the entries of this one are never found");
+            current_ = nullptr;
+            return;
+        }
+        current_ = &sections_.emplace(key, SectionSeen{name, lineNumber, {}}).first->second;
+        order_.push_back(key);
+    }
+
+    void checkSections()
+    {
+        const auto footer = sections_.find(L"FOOTER");
+        for (const std::wstring& key : order_) {
+            const SectionSeen& section = sections_.at(key);
+            const std::optional<int> machine = machineOfSection(key);
+            if (!machine) {
+                if (key != L"FOOTER")
+                    out_.note("ini-unused-section",
+                              "section [" + toUtf8(section.name) + "] is not read by the control");
+                else
+                    checkFooter(section);
+                continue;
+            }
+            if (machineCount_ && (*machine < 1 || *machine > *machineCount_))
+                out_.warning("ini-unreachable-section", "section [" + toUtf8(section.name) + "] is for machine " +
+                                                            std::to_string(*machine) + ", which the machine count " +
+                                                            std::to_string(*machineCount_) + " never reaches");
+            checkMachine(section, footer == sections_.end() ? nullptr : &footer->second);
+        }
+        if (footer == sections_.end())
+            out_.warning("ini-no-footer", "the file has no section [Footer]: no button gets a picture");
+    }
+
+    void checkMachine(const SectionSeen& section, const SectionSeen* footer)
+    {
+        for (const auto& [key, entry] : inFileOrder(section)) {
+            const std::optional<int> button = buttonOfEntry(key);
+            const std::string at = toUtf8(entry.name) + "=" + toUtf8(entry.value) + " in [" + toUtf8(section.name) +
+                                   "] (" + lineRef(entry.line) + ")";
+            if (!button) {
+                out_.note("ini-unused-entry", at + " is not read by the control (it reads F1 to F10)");
+                continue;
+            }
+            if (upperCase(entry.value) != L"TRUE") {
+                if (const std::optional<std::string> why = looksTrue(entry.value))
+                    out_.warning("ini-reads-false",
+                                 at + " reads false, so button " + std::to_string(*button) + " stays off: " + *why);
+                continue;
+            }
+            const auto picture = footer ? footer->entries.find(key) : decltype(footer->entries.end()){};
+            if (!footer || picture == footer->entries.end()) {
+                out_.error("ini-footer-missing",
+                           "button " + std::to_string(*button) + " is switched on in [" + toUtf8(section.name) +
+                               (footer ? "] but [Footer] has no " + toUtf8(entry.name)
+                                       : std::string("] but the file has no section [Footer]")) +
+                               ": the panel stops on the message box \"Section [Footer] or Entry '" + "F" +
+                               std::to_string(*button) + "' in file '" + toUtf8(fileName_) +
+                               "' not found\" and the button stays off");
+            } else if (trimmed(picture->second.value).empty()) {
+                out_.warning("ini-footer-empty", "button " + std::to_string(*button) + " is switched on in [" +
+                                                     toUtf8(section.name) + "] but its [Footer] entry (" +
+                                                     lineRef(picture->second.line) +
+                                                     ") is empty, so it gets no picture and stays off");
+            }
+        }
+    }
+
+    void checkFooter(const SectionSeen& section)
+    {
+        for (const auto& [key, entry] : inFileOrder(section)) {
+            const std::string at = toUtf8(entry.name) + "=" + toUtf8(entry.value) + " in [" + toUtf8(section.name) +
+                                   "] (" + lineRef(entry.line) + ")";
+            if (!buttonOfEntry(key)) {
+                out_.note("ini-unused-entry", at + " is not read by the control (it reads F1 to F10)");
+                continue;
+            }
+            const std::size_t comment = entry.value.find_first_of(L";#");
+            if (comment != std::wstring::npos && comment > 0 && entry.value[comment - 1] == L' ')
+                out_.warning("ini-trailing-comment",
+                             at + ": the comment belongs to the picture's name, as the reader knows no comments");
+        }
+    }
+
+    static std::vector<std::pair<std::wstring, Entry>> inFileOrder(const SectionSeen& section)
+    {
+        std::vector<std::pair<std::wstring, Entry>> entries(section.entries.begin(), section.entries.end());
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto& a, const auto& b) { return a.second.line < b.second.line; });
+        return entries;
+    }
+
+    static std::string listOfLines(const std::vector<int>& numbers)
+    {
+        std::string text = numbers.size() == 1 ? "line " : "lines ";
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            text += (i ? ", " : "") + std::to_string(numbers[i]);
+        return text;
+    }
+
+    const std::wstring& fileName_;
+    std::optional<int> machineCount_;
+    Section& out_;
+    std::map<std::wstring, SectionSeen> sections_;
+    std::vector<std::wstring> order_;
+    SectionSeen* current_ = nullptr;
+    bool inSection_ = false;
+    bool skipFirstLine_ = false;
+    // Lines that belong to no section because a header was not taken.
+    bool outsideSections_ = false;
+    std::vector<int> comments_;
+};
+
+} // namespace
+
+void analyseIniFile(const std::string& bytes, const std::wstring& fileName, std::optional<int> machineCount,
+                    Section& out)
+{
+    Analysis(fileName, machineCount, out).run(bytes);
+}
+
+} // namespace quorant::check

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+namespace quorant::check {
+
+struct CheckOptions;
+
+// Where the parts of an installation are, laid out as the viewer takes
+// them: the project panel/ with texts.json and pictures/, and every
+// one-letter folder under drives/ as that drive, with the options' drives
+// on top.
+struct Installation {
+    std::filesystem::path folder;
+    std::filesystem::path project;
+    std::filesystem::path texts;
+    std::filesystem::path pictures;
+    std::filesystem::path variables;
+    std::map<wchar_t, std::filesystem::path> drives; // upper-case letters
+};
+
+Installation installationOf(const std::filesystem::path& folder, const CheckOptions& options);
+
+// The demo that comes with the tools: share/quorant/demo beside the
+// program's bin folder when installed, else the source tree's. Empty when
+// neither is there.
+std::filesystem::path bundledDemoFolder();
+
+} // namespace quorant::check

@@ -1,0 +1,55 @@
+#include "apps/check/check_options.h"
+#include "apps/check/checker.h"
+#include "apps/check/installation.h"
+#include "apps/check/render.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace quorant::check;
+
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorant-check"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORANT_VERSION));
+
+    const ParsedCheckOptions parsed = parseCheckOptions(argumentsOf(argc, argv));
+    if (!parsed.options) {
+        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", qPrintable(parsed.message));
+        return parsed.exitCode;
+    }
+    const CheckOptions& options = *parsed.options;
+    const std::filesystem::path folder = options.installFolder.isEmpty()
+                                             ? bundledDemoFolder()
+                                             : std::filesystem::path(options.installFolder.toLocal8Bit().toStdString());
+    if (folder.empty()) {
+        std::fprintf(stderr, "quorant-check: no bundled demo found; name an installation with --install\n");
+        return 2;
+    }
+    const Installation installation = installationOf(folder, options);
+    CheckResult result = checkInstallation(installation, options);
+    if (!options.renderFolder.isEmpty())
+        renderScreens(installation, options, result.machines, result.report.section("Screens"));
+
+    if (options.json)
+        std::cout << result.report.json().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    else
+        std::cout << result.report.text();
+    std::cout.flush();
+    return result.report.exitCode();
+}

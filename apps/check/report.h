@@ -1,0 +1,52 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorant::check {
+
+enum class Severity { Note, Warning, Error };
+
+// One thing worth saying about the installation. The code is stable, for
+// scripts; the text is for people.
+struct Finding {
+    Severity severity;
+    std::string code;
+    std::string text;
+};
+
+// A part of the report: what was found out, then what is wrong.
+struct Section {
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> facts;
+    std::vector<Finding> findings;
+
+    void fact(std::string name, std::string value) { facts.emplace_back(std::move(name), std::move(value)); }
+    void error(std::string code, std::string text) { add(Severity::Error, std::move(code), std::move(text)); }
+    void warning(std::string code, std::string text) { add(Severity::Warning, std::move(code), std::move(text)); }
+    void note(std::string code, std::string text) { add(Severity::Note, std::move(code), std::move(text)); }
+    void add(Severity severity, std::string code, std::string text)
+    {
+        findings.push_back(Finding{severity, std::move(code), std::move(text)});
+    }
+};
+
+struct Report {
+    std::vector<Section> sections;
+
+    Section& section(std::string title);
+    int count(Severity severity) const;
+    bool has(const std::string& code) const;
+    // 0 clean (notes at most), 1 with warnings, 2 with errors.
+    int exitCode() const;
+
+    std::string text() const;
+    nlohmann::ordered_json json() const;
+};
+
+const char* severityName(Severity severity);
+
+} // namespace quorant::check
