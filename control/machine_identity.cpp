@@ -1,11 +1,12 @@
 #include "control/quorant.h"
-#include "host/process_variable_names.h"
 
 #include "control/module_state.h"
 #include "host/catalogue_names.h"
 #include "host/failure.h"
 #include "host/trap.h"
 #include "platform/file_system.h"
+
+#include <quorant/process_variable_names.h>
 
 #include <array>
 #include <functional>

@@ -4,7 +4,8 @@
 // crashes, sanitizer reports and hangs.
 
 #include "fuzz/scratch_file.h"
-#include "standin/variables_file.h"
+
+#include <quorant/process_variable_store.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -236,8 +236,12 @@ std::wstring numberText(double value, int significantDigits)
     std::string text = value < 0 ? "-" : "";
     if (exponent >= significantDigits || decimals > significantDigits) {
         text += digits[0];
-        if (digits.size() > 1)
-            text += "." + digits.substr(1);
+        // Appended piece by piece: GCC 12 at -O3 takes "." + substr for an
+        // overlapping copy (a false -Wrestrict).
+        if (digits.size() > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
         const int magnitude = std::abs(exponent);
         text += exponent < 0 ? "E-" : "E+";
         if (magnitude < 10)

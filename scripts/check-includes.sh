@@ -13,7 +13,8 @@ core="host platform"
 rules=(
   "host/|host"
   "platform/posix/|$core platform/posix"
-  "platform/qt/|$core platform/posix platform/qt services ini control standin component"
+  "include/quorant/|"
+  "platform/qt/|$core platform/qt standin"
   "platform/|$core"
   "services/|$core services"
   "ini/|$core ini"
@@ -25,12 +26,19 @@ rules=(
   "testing/|$core services ini control testing"
   "apps/sim/|$core services ini control standin testing apps/sim"
   "apps/check/|$core platform/posix services ini control standin apps/common apps/check"
+  "apps/viewer/|apps/common apps/viewer"
   "apps/|$core platform/posix platform/qt services ini control standin component apps/common"
+  "designer/|designer"
   "tests/|$core platform/posix platform/qt services ini control standin component testing apps"
   "bench/|$core platform/posix services ini control standin testing bench"
   "fuzz/|$core platform/posix services ini control standin testing apps/sim fuzz"
 )
 core_folders='^(host|platform|services|ini|control)/[^/]*$'
+# The interface's toolkit-free headers, which the core shares with the
+# panel application: the value type, the variables' names, the export mark.
+core_public='^quorant/(variant|process_variable_names|quorant_export)\.h$'
+# The interface itself: its own headers, Qt's and the standard library's.
+public_folder='^include/quorant/'
 
 allowed_for() {
   local file=$1 rule prefix
@@ -74,8 +82,13 @@ while IFS= read -r file; do
     elif [[ $file =~ $core_folders && $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
       header=${BASH_REMATCH[1]}
       # The standard library's headers have neither a suffix nor a folder.
-      [[ $header =~ ^[a-z_]+$ ]] && continue
+      [[ $header =~ ^[a-z_]+$ || $header =~ $core_public ]] && continue
       echo "$file:$number: the core includes <$header>, not a standard library header"
+      faults=$((faults + 1))
+    elif [[ $file =~ $public_folder && $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
+      header=${BASH_REMATCH[1]}
+      [[ $header =~ ^[a-z_]+$ || $header == quorant/* || $header =~ ^Q[A-Za-z]+$ ]] && continue
+      echo "$file:$number: the interface includes <$header>, which an installed header cannot"
       faults=$((faults + 1))
     fi
   done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" || true)

@@ -8,6 +8,8 @@ packages=(
   libinih-dev libminini-dev
   clang libclang-rt-14-dev
   qt6-base-dev qt6-webengine-dev libgl-dev
+  qt6-tools-dev
+  dpkg-dev file lintian
   fonts-dejavu-core valgrind
 )
 

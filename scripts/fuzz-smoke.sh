@@ -14,10 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
-scripts/fuzz-ini.sh &
-ini_build=$!
-scripts/fuzz-readers.sh
-wait "$ini_build"
+scripts/fuzz-build.sh >/dev/null
 
 # New inputs go to a working corpus, so the seeds in the repository stay put.
 fuzz() {

@@ -11,7 +11,7 @@ scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORANT_SANITIZE=ON \
-  -DQUORANT_WITH_QT=OFF -DQUORANT_WITH_BENCH=OFF >/dev/null
+  -DQUORANT_WITH_QT=OFF -DQUORANT_WITH_BENCH=OFF -DQUORANT_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"

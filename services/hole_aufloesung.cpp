@@ -1,8 +1,9 @@
-#include "host/process_variable_names.h"
 #include "services/m_global.h"
 
 #include "host/trap.h"
 #include "services/m_global_state.h"
+
+#include <quorant/process_variable_names.h>
 
 namespace quorant {
 

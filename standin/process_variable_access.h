@@ -1,7 +1,8 @@
 #pragma once
 
 #include "host/process_variables.h"
-#include "standin/process_variable_store.h"
+
+#include <quorant/process_variable_store.h>
 
 #include <memory>
 

@@ -1,20 +1,20 @@
-#include "standin/process_variable_store.h"
+#include <quorant/process_variable_store.h>
 
 #include "host/failure.h"
 
 namespace quorant {
 
-void ProcessVariableStore::set(const std::wstring& name, Variant value)
+void ProcessVariableStore::set(std::wstring_view name, Variant value)
 {
-    entries_[name] = Entry{std::move(value), {}};
+    entries_.insert_or_assign(std::wstring(name), Entry{std::move(value), {}});
 }
 
-void ProcessVariableStore::setFailing(const std::wstring& name, std::int32_t errorNumber)
+void ProcessVariableStore::setFailing(std::wstring_view name, std::int32_t errorNumber)
 {
-    entries_[name] = Entry{Variant(), errorNumber};
+    entries_.insert_or_assign(std::wstring(name), Entry{Variant(), errorNumber});
 }
 
-std::optional<Variant> ProcessVariableStore::value(const std::wstring& name) const
+std::optional<Variant> ProcessVariableStore::value(std::wstring_view name) const
 {
     const auto it = entries_.find(name);
     if (it == entries_.end() || it->second.failure)
@@ -22,22 +22,26 @@ std::optional<Variant> ProcessVariableStore::value(const std::wstring& name) con
     return it->second.value;
 }
 
-Variant ProcessVariableStore::read(const std::wstring& name) const
+Variant ProcessVariableStore::read(std::wstring_view name) const
 {
     const auto it = entries_.find(name);
     if (it == entries_.end())
-        fail(errors::UnspecifiedAutomationFailure, L"there is no process variable \"" + name + L"\"");
+        fail(errors::UnspecifiedAutomationFailure, L"there is no process variable \"" + std::wstring(name) + L"\"");
     if (it->second.failure)
-        fail(*it->second.failure, L"the process variable \"" + name + L"\" fails when read");
+        fail(*it->second.failure, L"the process variable \"" + std::wstring(name) + L"\" fails when read");
     return it->second.value;
 }
 
-void ProcessVariableStore::write(const std::wstring& name, const Variant& value)
+void ProcessVariableStore::write(std::wstring_view name, const Variant& value)
 {
     const auto it = entries_.find(name);
-    if (it != entries_.end() && it->second.failure)
-        fail(*it->second.failure, L"the process variable \"" + name + L"\" fails when written");
-    entries_[name] = Entry{value, {}};
+    if (it == entries_.end()) {
+        entries_.emplace(std::wstring(name), Entry{value, {}});
+        return;
+    }
+    if (it->second.failure)
+        fail(*it->second.failure, L"the process variable \"" + std::wstring(name) + L"\" fails when written");
+    it->second = Entry{value, {}};
 }
 
 void ProcessVariableStore::fail(std::int32_t errorNumber, const std::wstring& what)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "host/component_factory.h"
-#include "standin/process_variable_store.h"
+
+#include <quorant/process_variable_store.h>
 
 #include <filesystem>
 #include <iosfwd>

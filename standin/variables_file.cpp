@@ -1,4 +1,4 @@
-#include "standin/variables_file.h"
+#include <quorant/process_variable_store.h>
 
 #include "host/text.h"
 #include "standin/json_file.h"

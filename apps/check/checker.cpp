@@ -12,10 +12,11 @@
 #include "host/catalogue_names.h"
 #include "host/design.h"
 #include "host/failure.h"
-#include "host/process_variable_names.h"
 #include "host/text.h"
 #include "host/variant.h"
 #include "standin/text_table.h"
+
+#include <quorant/process_variable_names.h>
 
 #include <unistd.h>
 

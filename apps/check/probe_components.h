@@ -8,7 +8,8 @@
 #include "platform/module_info.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/screen_metrics.h"
-#include "standin/process_variable_store.h"
+
+#include <quorant/process_variable_store.h>
 
 #include <memory>
 #include <string>

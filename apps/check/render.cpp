@@ -4,8 +4,9 @@
 #include "apps/check/checker.h"
 #include "apps/check/installation.h"
 #include "apps/check/report.h"
-#include "host/process_variable_names.h"
 #include "host/text.h"
+
+#include <quorant/process_variable_names.h>
 
 #include <nlohmann/json.hpp>
 

@@ -3,9 +3,10 @@
 #include "apps/check/call_journal.h"
 #include "apps/check/report.h"
 #include "host/failure.h"
-#include "host/process_variable_names.h"
 #include "host/text.h"
-#include "standin/variables_file.h"
+
+#include <quorant/process_variable_names.h>
+#include <quorant/process_variable_store.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standin/process_variable_store.h"
+#include <quorant/process_variable_store.h>
 
 #include <filesystem>
 #include <optional>

@@ -8,8 +8,8 @@ struct ProcessMemory {
     long ownResident = 0; // VmRSS
     long ownPeak = 0;     // VmHWM
     int processes = 0;    // this one included
-    long treePeak = 0; // the sum of each process's peak
-    long treePss = 0;  // shared pages split among their users
+    long treePeak = 0;    // the sum of each process's peak
+    long treePss = 0;     // shared pages split among their users
 };
 
 ProcessMemory measureProcessMemory();

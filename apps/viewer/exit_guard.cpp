@@ -1,6 +1,6 @@
 #include "apps/viewer/exit_guard.h"
 
-#include "platform/posix/helper_processes.h"
+#include "apps/viewer/helper_processes.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -31,7 +31,7 @@ extern "C" void onStopSignal(int number)
 
 ExitGuard::ExitGuard()
 {
-    posix::adoptOrphans();
+    adoptOrphans();
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         std::perror("quorant-viewer: no signal pipe");
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -64,11 +64,11 @@ void ExitGuard::armDeadline(int code)
     std::thread([code] {
         std::this_thread::sleep_for(std::chrono::seconds(ExitSeconds));
         std::fprintf(stderr, "quorant-viewer: shutdown took over %d s; ending now\n", ExitSeconds);
-        posix::endDescendantProcesses();
+        endDescendantProcesses();
         ::_exit(code);
     }).detach();
 }
 
-void ExitGuard::endHelpers() { posix::endDescendantProcesses(); }
+void ExitGuard::endHelpers() { endDescendantProcesses(); }
 
 } // namespace quorant::viewer

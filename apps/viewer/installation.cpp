@@ -1,8 +1,9 @@
 #include "apps/viewer/installation.h"
-#include "host/process_variable_names.h"
 
 #include "apps/viewer/viewer_options.h"
-#include "standin/variables_file.h"
+
+#include <quorant/process_variable_names.h>
+#include <quorant/process_variable_store.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,22 +23,22 @@ QString bundledDemoFolder()
     return {};
 }
 
-QuorantServices servicesFor(const QString& installFolder, const ViewerOptions& options)
+QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& options)
 {
     const QDir install(installFolder);
-    QuorantServices services;
-    services.projectDirectory = install.absoluteFilePath(QStringLiteral("panel"));
-    services.textsFile = install.absoluteFilePath(QStringLiteral("panel/texts.json"));
-    services.picturesDirectory = install.absoluteFilePath(QStringLiteral("panel/pictures"));
+    QuorantSettings settings;
+    settings.projectDirectory = install.absoluteFilePath(QStringLiteral("panel"));
+    settings.textsFile = install.absoluteFilePath(QStringLiteral("panel/texts.json"));
+    settings.picturesDirectory = install.absoluteFilePath(QStringLiteral("panel/pictures"));
 
     const QDir drives(install.absoluteFilePath(QStringLiteral("drives")));
     for (const QFileInfo& folder : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString name = folder.fileName();
         if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
-            services.drives[name.at(0).toUpper()] = folder.absoluteFilePath();
+            settings.drives[name.at(0).toUpper()] = folder.absoluteFilePath();
     }
     for (auto it = options.drives.begin(); it != options.drives.end(); ++it)
-        services.drives[it.key()] = QFileInfo(it.value()).absoluteFilePath();
+        settings.drives[it.key()] = QFileInfo(it.value()).absoluteFilePath();
 
     const QString variables = options.variablesFile.isEmpty()
                                   ? install.absoluteFilePath(QStringLiteral("panel/variables/machine1.json"))
@@ -45,12 +46,12 @@ QuorantServices servicesFor(const QString& installFolder, const ViewerOptions& o
     auto store = std::make_shared<ProcessVariableStore>(readVariablesFile(variables.toLocal8Bit().toStdString()));
     if (options.resolution)
         store->set(processvar::Resolution, Variant::i4(*options.resolution));
-    services.processVariables = std::move(store);
-    services.recovery.loadTimeout = std::chrono::seconds(options.loadTimeoutSeconds);
+    settings.processVariables = std::move(store);
+    settings.recovery.loadTimeout = std::chrono::seconds(options.loadTimeoutSeconds);
     // A screenshot run has no one to answer a message box.
     if (!options.screenshotFile.isEmpty() || options.reportStartup)
-        services.unattended = true;
-    return services;
+        settings.unattended = true;
+    return settings;
 }
 
 } // namespace quorant::viewer

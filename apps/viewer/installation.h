@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/quorant_services.h"
+#include <quorant/quorant_settings.h>
 
 #include <QString>
 
@@ -13,12 +13,12 @@ struct ViewerOptions;
 // demo folder. Empty when neither is there.
 QString bundledDemoFolder();
 
-// The services for an installation folder: the project is panel/, its
+// The settings for an installation folder: the project is panel/, its
 // texts panel/texts.json, its pictures panel/pictures/, and every
 // one-letter folder under drives/ is that drive. The options' drives come
 // on top. The process variables are read from the options' file (default
 // panel/variables/machine1.json), with the resolution put in when given.
 // Throws std::runtime_error when the variables file cannot be read.
-QuorantServices servicesFor(const QString& installFolder, const ViewerOptions& options);
+QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& options);
 
 } // namespace quorant::viewer

@@ -5,13 +5,13 @@
 #include "apps/viewer/screenshot_taker.h"
 #include "apps/viewer/viewer_options.h"
 #include "apps/viewer/window_fit.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/quorant_widget.h"
-#include "platform/qt/web_engine_browser.h"
+
+#include <quorant/quorant_widget.h>
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 #include <cstdio>
 #include <exception>
@@ -31,13 +31,13 @@ QStringList argumentsOf(int argc, char** argv)
 }
 
 // The viewer's life from the options on; returns the exit code.
-int run(const QuorantServices& services, const ViewerOptions& options)
+int run(const QuorantSettings& settings, const ViewerOptions& options)
 {
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(QStringLiteral("Quorant"));
     auto* layout = new QVBoxLayout(window.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* control = new QuorantWidget(services);
+    auto* control = new QuorantWidget(settings);
     if (options.kiosk) {
         window->setWindowFlag(Qt::FramelessWindowHint);
         QPalette black = window->palette();
@@ -51,7 +51,7 @@ int run(const QuorantServices& services, const ViewerOptions& options)
     }
     QWidget* shown = window.get();
     QObject::connect(control, &QuorantWidget::footerButtonPressed, shown, [shown, &options](int button) {
-        if (button != FooterWidget::ExitButton)
+        if (button != QuorantWidget::ExitButton)
             return;
         if (options.kiosk)
             QCoreApplication::exit(KioskExitCode);
@@ -68,7 +68,7 @@ int run(const QuorantServices& services, const ViewerOptions& options)
         screenshot = std::make_unique<ScreenshotTaker>(*control, options.screenshotFile, options.timeoutSeconds);
     std::unique_ptr<StartupReport> startup;
     if (options.reportStartup)
-        startup = std::make_unique<StartupReport>(*control->browser());
+        startup = std::make_unique<StartupReport>(*control->findChild<QWebEngineView*>());
     if (options.kiosk)
         window->showFullScreen();
     else
@@ -104,9 +104,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    QuorantServices services;
+    QuorantSettings settings;
     try {
-        services = servicesFor(install, options);
+        settings = settingsFor(install, options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quorant-viewer: %s\n", error.what());
         return 2;
@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     int code = 0;
     {
         ExitGuard guard;
-        code = run(services, options);
+        code = run(settings, options);
     }
     // The engine shuts down with the application; what it leaves behind
     // (a stopped renderer, say) is ended here.

@@ -1,9 +1,6 @@
 #include "apps/viewer/screenshot_taker.h"
 
-#include "control/quorant.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/quorant_widget.h"
-#include "platform/qt/web_engine_browser.h"
+#include <quorant/quorant_widget.h>
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -14,54 +11,42 @@ namespace quorant::viewer {
 
 namespace {
 
-constexpr int PollMilliseconds = 50;
 // Time for the page's pictures and the widgets to be drawn once loaded.
 constexpr int SettleMilliseconds = 800;
 
 } // namespace
 
 ScreenshotTaker::ScreenshotTaker(QuorantWidget& control, QString file, int timeoutSeconds, QObject* parent)
-    : QObject(parent), control_(control), file_(std::move(file)), timeoutSeconds_(timeoutSeconds)
+    : QObject(parent), control_(control), file_(std::move(file))
 {
-    connect(control_.browser(), &QWebEngineView::loadFinished, this, [this](bool ok) {
-        loaded_ = ok;
-        if (!ok)
-            lastLoadError_ = control_.browser()->url().toDisplayString();
+    connect(&control_, &QuorantWidget::pageLoaded, this, &ScreenshotTaker::loaded);
+    timeout_.setSingleShot(true);
+    connect(&timeout_, &QTimer::timeout, this, [this, timeoutSeconds] {
+        fail(QStringLiteral("the start page %1 has not loaded within %2 s")
+                 .arg(control_.url().toDisplayString())
+                 .arg(timeoutSeconds));
     });
-    connect(&poll_, &QTimer::timeout, this, &ScreenshotTaker::check);
-    elapsed_.start();
-    poll_.start(PollMilliseconds);
+    timeout_.start(timeoutSeconds * 1000);
 }
 
-void ScreenshotTaker::check()
+void ScreenshotTaker::loaded(bool ok)
 {
-    const std::wstring& startPage = control_.control().members().StartPage;
-    if (startPage.empty()) {
-        fail(QStringLiteral("no start page: the machine \"%1\" has no catalogue page under the documentation folders")
-                 .arg(QString::fromStdWString(control_.control().members().MachineDesignation)));
+    if (capturing_)
+        return;
+    // The heading shows the page's name: the start page's, or that of the
+    // page the browser shows in its place (no start page, say).
+    if (!ok) {
+        const QUrl page = control_.url();
+        // The browser's own pages come as data: their name says it all.
+        fail(page.scheme() == QLatin1String("data")
+                 ? QStringLiteral("the start page could not be shown: %1").arg(control_.headingText())
+                 : QStringLiteral("the start page could not be shown: %1 (%2)")
+                       .arg(control_.headingText(), page.toDisplayString()));
         return;
     }
-    const WebEngineBrowser* browser = control_.browser();
-    // The browser's own pages (a page that cannot be found, say) come as data.
-    if (loaded_ && browser->url().scheme() == QLatin1String("data")) {
-        fail(QStringLiteral("the start page %1 cannot be shown: %2")
-                 .arg(QString::fromStdWString(startPage), browser->locationName()));
-        return;
-    }
-    const QString heading = control_.heading()->text();
-    const bool shown = loaded_ && !browser->isBusy() && !control_.isBrowserTimerActive() &&
-                       heading == browser->locationName() && heading != QString::fromWCharArray(Quorant::ProgressText);
-    if (shown) {
-        poll_.stop();
-        QTimer::singleShot(SettleMilliseconds, this, &ScreenshotTaker::capture);
-        return;
-    }
-    if (elapsed_.elapsed() > timeoutSeconds_ * 1000LL) {
-        const QString page = QString::fromStdWString(startPage);
-        fail(lastLoadError_.isEmpty()
-                 ? QStringLiteral("the start page %1 has not loaded within %2 s").arg(page).arg(timeoutSeconds_)
-                 : QStringLiteral("the start page %1 could not be loaded (%2)").arg(page, lastLoadError_));
-    }
+    capturing_ = true;
+    timeout_.stop();
+    QTimer::singleShot(SettleMilliseconds, this, &ScreenshotTaker::capture);
 }
 
 void ScreenshotTaker::capture()
@@ -79,7 +64,7 @@ void ScreenshotTaker::capture()
 
 void ScreenshotTaker::fail(const QString& why)
 {
-    poll_.stop();
+    timeout_.stop();
     std::fprintf(stderr, "quorant-viewer: %s\n", qPrintable(why));
     QCoreApplication::exit(1);
 }

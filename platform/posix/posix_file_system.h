@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_system.h"
+#include "platform/host_paths.h"
 #include "platform/posix/drive_map.h"
 
 namespace quorant::posix {
@@ -8,7 +9,7 @@ namespace quorant::posix {
 // The host file system behind the control's Windows-style paths (see
 // hostPath for how a path is found). Names are compared as the host file
 // system compares them: case-sensitive on Linux.
-class PosixFileSystem final : public FileSystem {
+class PosixFileSystem final : public FileSystem, public HostPaths {
 public:
     explicit PosixFileSystem(DriveMap drives) : drives_(std::move(drives)) {}
 
@@ -20,7 +21,10 @@ public:
     // Regular files only; a folder, a device or a pipe cannot be opened.
     std::unique_ptr<InputFile> openForReading(const std::wstring& path) override;
 
-    std::optional<std::filesystem::path> hostPathOf(const std::wstring& path) const { return hostPath(drives_, path); }
+    std::optional<std::filesystem::path> hostPathOf(const std::wstring& path) const override
+    {
+        return hostPath(drives_, path);
+    }
 
 private:
     DriveMap drives_;

@@ -1,13 +1,13 @@
 #include "platform/qt/address_url.h"
 
-#include "platform/posix/posix_file_system.h"
+#include "platform/host_paths.h"
 
 #include <QRegularExpression>
 
 #include <filesystem>
 #include <system_error>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -20,12 +20,12 @@ bool hasScheme(const QString& address)
 
 } // namespace
 
-std::optional<QUrl> urlForAddress(const std::wstring& address, const posix::PosixFileSystem& files)
+std::optional<QUrl> urlForAddress(const std::wstring& address, const HostPaths& paths)
 {
     const QString text = QString::fromStdWString(address);
     if (hasScheme(text))
         return QUrl(text);
-    const std::optional<std::filesystem::path> host = files.hostPathOf(address);
+    const std::optional<std::filesystem::path> host = paths.hostPathOf(address);
     if (!host)
         return std::nullopt;
     std::error_code ignored;
@@ -33,4 +33,4 @@ std::optional<QUrl> urlForAddress(const std::wstring& address, const posix::Posi
     return QUrl::fromLocalFile(QString::fromLocal8Bit(absolute.empty() ? host->string() : absolute.string()));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -6,16 +6,16 @@
 #include <string>
 
 namespace quorant {
-
-namespace posix {
-class PosixFileSystem;
+class HostPaths;
 }
+
+namespace quorant::qt {
 
 // The URL that a Navigate address names. An address with a scheme of two
 // letters or more (http:, file:, about:) is a URL as it stands; anything
-// else is a path of the control's (D:\Documentation\...), which the file
-// system turns into a host file and so a file URL. nullopt when that path
+// else is a path of the control's (D:\Documentation\...), which the host
+// paths turn into a host file and so a file URL. nullopt when that path
 // names no host file (an unmapped drive, a network share).
-std::optional<QUrl> urlForAddress(const std::wstring& address, const posix::PosixFileSystem& files);
+std::optional<QUrl> urlForAddress(const std::wstring& address, const HostPaths& paths);
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -7,7 +7,7 @@
 
 #include <QWebEngineHistory>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -18,9 +18,9 @@ const std::wstring Source = L"WebBrowser";
 
 } // namespace
 
-BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files,
+BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths,
                                TriedFiles& tried)
-    : view_(view), extents_(view, screen, DesignTimeExtents), files_(files), tried_(tried)
+    : view_(view), extents_(view, screen, DesignTimeExtents), paths_(paths), tried_(tried)
 {
 }
 
@@ -42,7 +42,7 @@ void BrowserAdapter::navigate(const std::wstring& address)
             tried += (tried.empty() ? L"; looked for " : L", ") + miss;
         throw Failure(InvalidArgument, L"Navigate: the address is empty" + tried, Source);
     }
-    const std::optional<QUrl> url = urlForAddress(address, files_);
+    const std::optional<QUrl> url = urlForAddress(address, paths_);
     if (!url) {
         view_.showErrorPage(
             QStringLiteral("Page not found"),
@@ -76,4 +76,4 @@ void BrowserAdapter::stop() { view_.stopLoading(); }
 
 void BrowserAdapter::refresh() { view_.reload(); }
 
-} // namespace quorant
+} // namespace quorant::qt

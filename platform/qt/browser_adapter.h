@@ -4,10 +4,11 @@
 #include "platform/qt/child_extents.h"
 
 namespace quorant {
-
-namespace posix {
-class PosixFileSystem;
+class HostPaths;
 }
+
+namespace quorant::qt {
+
 class TriedFiles;
 class WebEngineBrowser;
 
@@ -15,8 +16,7 @@ class WebEngineBrowser;
 // browser cannot carry out throw, as the platform's browser refuses them.
 class BrowserAdapter final : public Browser {
 public:
-    BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::PosixFileSystem& files,
-                   TriedFiles& tried);
+    BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths, TriedFiles& tried);
 
     std::wstring className() const override { return L"WebBrowser"; }
     // The container's extents; the browser has no other properties.
@@ -38,8 +38,8 @@ public:
 private:
     WebEngineBrowser& view_;
     ChildExtents extents_;
-    const posix::PosixFileSystem& files_;
+    const HostPaths& paths_;
     TriedFiles& tried_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -5,7 +5,7 @@
 #include "platform/qt/render_recovery.h"
 #include "platform/qt/web_engine_browser.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 void takeCareOf(WebEngineBrowser& browser, const RecoverySettings& settings, const BrowserReport& report)
 {
@@ -14,4 +14,4 @@ void takeCareOf(WebEngineBrowser& browser, const RecoverySettings& settings, con
     browser.page()->setUrlRequestInterceptor(new FileRequestGuard(settings, report, &browser));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -2,7 +2,7 @@
 
 #include "platform/qt/recovery_settings.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 class WebEngineBrowser;
 
@@ -12,4 +12,4 @@ class WebEngineBrowser;
 // end. They are the browser's children and end with it.
 void takeCareOf(WebEngineBrowser& browser, const RecoverySettings& settings, const BrowserReport& report);
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -2,7 +2,7 @@
 
 #include <QWebEnginePage>
 
-namespace quorant {
+namespace quorant::qt {
 
 // The page of the catalogue browser. The catalogue's script console is not
 // the panel's business, so its messages are dropped instead of logged.
@@ -16,4 +16,4 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -49,4 +49,4 @@ void ChildExtents::place()
                         twipsToSize(twips_.Height, y));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -9,8 +9,10 @@
 class QWidget;
 
 namespace quorant {
-
 class ScreenMetrics;
+}
+
+namespace quorant::qt {
 
 // The container's extent properties of one child: Left, Top, Width and
 // Height, 32-bit floats in twips, kept as they were put and read back
@@ -36,4 +38,4 @@ private:
     Twips twips_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace quorant {
+namespace quorant::qt {
 
 // A fixed size, so that the window or layout around the control keeps it.
 void ControlSurface::setHeight(float twips) { widget_.setFixedHeight(twipsToSize(twips, screen_.twipsPerPixelY())); }
@@ -18,4 +18,4 @@ void ControlSurface::setAutoRedraw(bool on)
         widget_.update();
 }
 
-} // namespace quorant
+} // namespace quorant::qt

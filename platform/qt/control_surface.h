@@ -5,8 +5,10 @@
 class QWidget;
 
 namespace quorant {
-
 class ScreenMetrics;
+}
+
+namespace quorant::qt {
 
 // The container's side of the control's own surface: its height and width
 // in twips fix the widget's size in pixels.
@@ -25,4 +27,4 @@ private:
     const ScreenMetrics& screen_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -75,4 +75,4 @@ FileProbe::Kind FileProbe::kindOf(const std::string& path, std::chrono::millisec
     return kind;
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace quorant {
+namespace quorant::qt {
 
 // Tells what a host file is without ever blocking the asking thread for
 // long: the question goes to one worker thread of its own, and a worker
@@ -32,4 +32,4 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-namespace quorant {
+namespace quorant::qt {
 
 FileRequestGuard::FileRequestGuard(const RecoverySettings& settings, BrowserReport report, QObject* parent)
     : QWebEngineUrlRequestInterceptor(parent), deadline_(settings.fileProbeDeadline), report_(std::move(report))
@@ -33,4 +33,4 @@ void FileRequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info)
         Qt::QueuedConnection);
 }
 
-} // namespace quorant
+} // namespace quorant::qt

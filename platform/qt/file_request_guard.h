@@ -5,7 +5,7 @@
 
 #include <QWebEngineUrlRequestInterceptor>
 
-namespace quorant {
+namespace quorant::qt {
 
 // Refuses the page's requests for local files that the engine could wait
 // on for ever: a pipe, a socket or a device under a catalogue name, or a
@@ -25,4 +25,4 @@ private:
     BrowserReport report_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

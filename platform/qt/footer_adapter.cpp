@@ -3,7 +3,7 @@
 #include "host/failure.h"
 #include "platform/qt/footer_widget.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -39,4 +39,4 @@ void FooterAdapter::putButtonActive(std::uint8_t button, bool active)
     refuseUnless(widget_.setButtonActive(button, active));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

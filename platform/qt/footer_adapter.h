@@ -3,7 +3,7 @@
 #include "host/footer.h"
 #include "platform/qt/child_extents.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 class FooterWidget;
 
@@ -27,4 +27,4 @@ private:
     ChildExtents extents_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace quorant {
+namespace quorant::qt {
 
 FooterButtonWidget::FooterButtonWidget(QWidget* parent) : QAbstractButton(parent)
 {
@@ -74,4 +74,4 @@ void FooterButtonWidget::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace quorant
+} // namespace quorant::qt

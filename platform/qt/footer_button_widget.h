@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-namespace quorant {
+namespace quorant::qt {
 
 // One button of the footer: its picture as the button's face, its label
 // under it. A touch presses it like a click.
@@ -31,4 +31,4 @@ private:
     QSize readFor_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -6,7 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace quorant {
+namespace quorant::qt {
 
 FooterWidget::FooterWidget(const QString& picturesFolder, std::shared_ptr<const TextTable> texts, QWidget* parent)
     : QWidget(parent), picturesFolder_(picturesFolder), texts_(std::move(texts))
@@ -101,4 +101,4 @@ void FooterWidget::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(0, 0, width(), 2), QColor(200, 209, 219));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-namespace quorant {
+namespace quorant::qt {
 
 class FooterButtonWidget;
 
@@ -49,4 +49,4 @@ private:
     std::array<FooterButtonWidget*, ButtonCount> buttons_{};
 };
 
-} // namespace quorant
+} // namespace quorant::qt

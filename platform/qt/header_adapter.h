@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace quorant {
+namespace quorant::qt {
 
 // Header as the control reaches it: the container's extents, nothing else.
 class HeaderAdapter final : public ChildControl {
@@ -20,4 +20,4 @@ private:
     ChildExtents extents_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -7,7 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -80,4 +80,4 @@ void HeaderWidget::paintEvent(QPaintEvent*)
     painter.drawText(bottom, Qt::AlignRight | Qt::AlignTop, now.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

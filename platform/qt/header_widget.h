@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace quorant {
+namespace quorant::qt {
 
 // The maker's header: the maker's logo (or, without one, the maker's name)
 // at the left and the date and time at the right, on a light band.
@@ -27,4 +27,4 @@ private:
     QTimer clock_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -3,7 +3,7 @@
 #include "host/failure.h"
 #include "platform/qt/heading_widget.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -44,4 +44,4 @@ void HeadingAdapter::putProperty(std::wstring_view name, const Variant& value)
 
 void HeadingAdapter::setHeadingText(const std::wstring& text) { widget_.setText(QString::fromStdWString(text)); }
 
-} // namespace quorant
+} // namespace quorant::qt

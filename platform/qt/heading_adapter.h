@@ -3,7 +3,7 @@
 #include "host/heading.h"
 #include "platform/qt/child_extents.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 class HeadingWidget;
 
@@ -25,4 +25,4 @@ private:
     ChildExtents extents_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

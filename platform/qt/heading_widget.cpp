@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -92,4 +92,4 @@ void HeadingWidget::paintEvent(QPaintEvent*)
     painter.drawText(area, shown, option);
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace quorant {
+namespace quorant::qt {
 
 // The heading under the header, a language-indexed text: it shows the text
 // of its key until another text is set. Font classes "LSU" + size select
@@ -46,4 +46,4 @@ private:
     int alignment_ = 0;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

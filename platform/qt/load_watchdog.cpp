@@ -5,7 +5,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -46,4 +46,4 @@ void LoadWatchdog::expire()
                                QStringLiteral("%1 did not answer within %2 s.").arg(asked.toDisplayString(), seconds));
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace quorant {
+namespace quorant::qt {
 
 class WebEngineBrowser;
 
@@ -30,4 +30,4 @@ private:
     QUrl loading_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

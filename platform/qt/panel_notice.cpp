@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -93,4 +93,4 @@ bool PanelNotice::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace quorant
+} // namespace quorant::qt

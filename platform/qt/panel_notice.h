@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-namespace quorant {
+namespace quorant::qt {
 
 // A notice of the panel laid over the catalogue page: a title, a line of
 // text and, when asked for, a Retry button. It is drawn by the panel
@@ -38,4 +38,4 @@ private:
     std::function<void()> onRetry_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

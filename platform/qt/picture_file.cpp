@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-namespace quorant {
+namespace quorant::qt {
 
 QString pictureFile(const QString& picturesFolder, const QString& name)
 {
@@ -18,4 +18,4 @@ QString pictureFile(const QString& picturesFolder, const QString& name)
     return file;
 }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -2,7 +2,7 @@
 
 #include <QImageReader>
 
-namespace quorant {
+namespace quorant::qt {
 
 QPixmap loadPicture(const QString& file, const QSize& shown)
 {
@@ -19,4 +19,4 @@ QPixmap loadPicture(const QString& file, const QSize& shown)
     return QPixmap::fromImage(picture);
 }
 
-} // namespace quorant
+} // namespace quorant::qt

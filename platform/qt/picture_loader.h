@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-namespace quorant {
+namespace quorant::qt {
 
 // Reads a picture file at the size it is shown at: scaled down, keeping
 // its side ratio, to fit in shown (never up: the painter does that), so a
@@ -13,4 +13,4 @@ namespace quorant {
 // cannot be read gives a null pixmap and a warning with the file's name.
 QPixmap loadPicture(const QString& file, const QSize& shown);
 
-} // namespace quorant
+} // namespace quorant::qt

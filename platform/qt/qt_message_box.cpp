@@ -1,6 +1,6 @@
 #include "platform/qt/qt_message_box.h"
 
-#include "platform/qt/quorant_widget.h"
+#include "platform/qt/web_engine_browser.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -26,7 +26,7 @@ QWidget* panelWindow()
         return active;
     QWidget* holder = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMessageBox*>(top) || !top->findChild<QuorantWidget*>())
+        if (qobject_cast<QMessageBox*>(top) || !top->findChild<WebEngineBrowser*>())
             continue;
         if (top->isVisible())
             return top;
@@ -74,7 +74,8 @@ void QtMessageBox::show(const std::wstring& text, const std::wstring& title)
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // In the colours and font of the control, not of the window around it
     // (a kiosk's is black).
-    if (const QuorantWidget* control = window ? window->findChild<QuorantWidget*>() : nullptr) {
+    const WebEngineBrowser* browser = window ? window->findChild<WebEngineBrowser*>() : nullptr;
+    if (const QWidget* control = browser ? browser->parentWidget() : nullptr) {
         box.setPalette(control->palette());
         box.setFont(control->font());
     }
@@ -82,4 +83,4 @@ void QtMessageBox::show(const std::wstring& text, const std::wstring& title)
     box.exec();
 }
 
-} // namespace quorant
+} // namespace quorant::qt

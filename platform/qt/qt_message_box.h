@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace quorant {
+namespace quorant::qt {
 
 // A QMessageBox with OK only and no icon, modal to the panel's window that
 // holds the control and kept above it (a panel may run without a window
@@ -25,4 +25,4 @@ private:
     std::function<void(const std::wstring&)> noteShown_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

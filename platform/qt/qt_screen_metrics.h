@@ -3,7 +3,7 @@
 #include "host/design.h"
 #include "platform/screen_metrics.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 // Twips per pixel of the panel's screen, in Qt's logical pixels: always
 // the design scale, 15 twips a pixel. Qt's logical pixels are already the
@@ -17,4 +17,4 @@ public:
     float twipsPerPixelY() const override { return design::TwipsPerPixel; }
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -1,6 +1,6 @@
 #include "platform/qt/qt_timer.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 QtTimer::QtTimer()
 {
@@ -16,4 +16,4 @@ void QtTimer::setEnabled(bool enabled)
         timer_.start();
 }
 
-} // namespace quorant
+} // namespace quorant::qt

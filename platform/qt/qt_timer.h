@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-namespace quorant {
+namespace quorant::qt {
 
 // The browser timer as a QTimer of 5 ms, off at creation; connect to
 // qtTimer()'s timeout for the ticks.
@@ -22,4 +22,4 @@ private:
     QTimer timer_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <csignal>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -163,4 +163,4 @@ void RenderRecovery::ping()
                                    });
 }
 
-} // namespace quorant
+} // namespace quorant::qt

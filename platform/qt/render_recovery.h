@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
-namespace quorant {
+namespace quorant::qt {
 
 class WebEngineBrowser;
 
@@ -49,4 +49,4 @@ private:
     QElapsedTimer pingSentAt_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -1,13 +1,12 @@
 #include "platform/qt/tried_files.h"
 
 #include "host/text.h"
-#include "platform/posix/posix_file_system.h"
 
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -19,7 +18,7 @@ bool hasDrive(const std::wstring& path)
            ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z'));
 }
 
-std::wstring whereItLeads(const posix::PosixFileSystem& files, const std::wstring& path)
+std::wstring whereItLeads(const HostPaths& files, const std::wstring& path)
 {
     const std::optional<std::filesystem::path> host = files.hostPathOf(path);
     if (!host) {
@@ -45,7 +44,7 @@ bool TriedFiles::isOrdinaryFile(const std::wstring& path)
     if (found) {
         misses_.clear();
     } else if (misses_.size() < MaxMisses) {
-        misses_.push_back(path + L" (" + whereItLeads(files_, path) + L")");
+        misses_.push_back(path + L" (" + whereItLeads(paths_, path) + L")");
     }
     return found;
 }
@@ -54,4 +53,4 @@ std::unique_ptr<InputFile> TriedFiles::openForReading(const std::wstring& path) 
 
 std::vector<std::wstring> TriedFiles::takeMisses() { return std::exchange(misses_, {}); }
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -1,22 +1,19 @@
 #pragma once
 
 #include "platform/file_system.h"
+#include "platform/host_paths.h"
 
 #include <string>
 #include <vector>
 
-namespace quorant {
-
-namespace posix {
-class PosixFileSystem;
-}
+namespace quorant::qt {
 
 // The component's file system, which keeps the names it looked for in
 // vain since it last found one, so that a start page that cannot be found
 // can be reported with the paths tried and where they lead.
 class TriedFiles final : public FileSystem {
 public:
-    explicit TriedFiles(posix::PosixFileSystem& files) : files_(files) {}
+    TriedFiles(FileSystem& files, const HostPaths& paths) : files_(files), paths_(paths) {}
 
     bool isOrdinaryFile(const std::wstring& path) override;
     std::unique_ptr<InputFile> openForReading(const std::wstring& path) override;
@@ -27,8 +24,9 @@ public:
     std::vector<std::wstring> takeMisses();
 
 private:
-    posix::PosixFileSystem& files_;
+    FileSystem& files_;
+    const HostPaths& paths_;
     std::vector<std::wstring> misses_;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

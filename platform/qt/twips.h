@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quorant {
+namespace quorant::qt {
 
 // Twips to the nearest whole pixel.
 inline int twipsToPixels(float twips, float twipsPerPixel)
@@ -14,4 +14,4 @@ inline int twipsToPixels(float twips, float twipsPerPixel)
 // For sizes: never below 0.
 inline int twipsToSize(float twips, float twipsPerPixel) { return std::max(0, twipsToPixels(twips, twipsPerPixel)); }
 
-} // namespace quorant
+} // namespace quorant::qt

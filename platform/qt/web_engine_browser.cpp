@@ -3,7 +3,7 @@
 #include "platform/qt/catalogue_page.h"
 #include "platform/qt/panel_notice.h"
 
-namespace quorant {
+namespace quorant::qt {
 
 WebEngineBrowser::WebEngineBrowser(QWidget* parent) : QWebEngineView(parent), notice_(new PanelNotice(this))
 {
@@ -31,6 +31,7 @@ void WebEngineBrowser::showNotice(const QString& title, const QString& message, 
 {
     notice_->present(title, message, std::move(onRetry));
     emit downloadComplete();
+    emit noticeShown(title);
 }
 
 bool WebEngineBrowser::isNoticeShown() const { return notice_->isVisibleTo(this); }
@@ -75,4 +76,4 @@ QString WebEngineBrowser::locationName() const
     return fileName.isEmpty() ? address.toDisplayString() : fileName;
 }
 
-} // namespace quorant
+} // namespace quorant::qt

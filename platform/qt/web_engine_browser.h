@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace quorant {
+namespace quorant::qt {
 
 class PanelNotice;
 
@@ -41,6 +41,8 @@ signals:
     // The operator asks for the control to be built anew (Retry on the
     // notice that no start page was found).
     void restartRequested();
+    // The panel's notice is shown in place of a page.
+    void noticeShown(const QString& title);
 
 private:
     PanelNotice* notice_;
@@ -48,4 +50,4 @@ private:
     bool loading_ = false;
 };
 
-} // namespace quorant
+} // namespace quorant::qt

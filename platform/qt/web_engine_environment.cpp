@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-namespace quorant {
+namespace quorant::qt {
 
 namespace {
 
@@ -42,7 +42,4 @@ void prepareWebEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-// Before the application's first page, whoever the application is.
-Q_COREAPP_STARTUP_FUNCTION(prepareWebEngine)
-
-} // namespace quorant
+} // namespace quorant::qt

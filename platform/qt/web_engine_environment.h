@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorant {
+namespace quorant::qt {
 
 // Prepares Qt WebEngine's Chromium for an operator panel before its first
 // page is made: it keeps to itself on a closed network (no background
@@ -12,4 +12,4 @@ namespace quorant {
 // calling it again changes nothing.
 void prepareWebEngine();
 
-} // namespace quorant
+} // namespace quorant::qt

@@ -1,5 +1,6 @@
 #include "testing/harness/good_world.h"
-#include "host/process_variable_names.h"
+
+#include <quorant/process_variable_names.h>
 
 namespace quorant::harness {
 

@@ -1,10 +1,11 @@
 #include "control/quorant.h"
-#include "host/process_variable_names.h"
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/web_engine_browser.h"
 #include "tests/qt/view_fixture.h"
+
+#include <quorant/process_variable_names.h>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,6 +18,8 @@
 #include <QWebEngineSettings>
 
 namespace quorant::tests {
+
+using namespace qt;
 namespace {
 
 const QString ProgressText = QString::fromWCharArray(Quorant::ProgressText);
@@ -26,33 +29,33 @@ using CatalogueViewTest = ViewFixture;
 TEST_F(CatalogueViewTest, TheHeadingGoesFromTheProgressTextToTheStartPagesTitle)
 {
     auto variables = machine(L"TM-1");
-    create(servicesFor(fixtureInstallation(), variables));
-    EXPECT_EQ(view_->heading()->text(), QStringLiteral("Test catalogue")) << "the text of @Quorant.0 until shown";
-    EXPECT_EQ(view_->control().members().StartPage, L"D:\\Documentation\\TM-1\\Start.html");
+    create(settingsFor(fixtureInstallation(), variables));
+    EXPECT_EQ(parts().heading()->text(), QStringLiteral("Test catalogue")) << "the text of @Quorant.0 until shown";
+    EXPECT_EQ(parts().control().members().StartPage, L"D:\\Documentation\\TM-1\\Start.html");
     // The component's name comes from the file that holds its code.
     EXPECT_EQ(variables->value(processvar::OcxName), Variant::string(L"Quorant"));
 
     view_->show();
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page One"))) << headings_.join(QStringLiteral(" | ")).toStdString();
-    ASSERT_TRUE(waitUntil([&] { return !view_->isBrowserTimerActive(); }));
+    ASSERT_TRUE(waitUntil([&] { return !parts().isBrowserTimerActive(); }));
     EXPECT_EQ(headings_.first(), ProgressText);
     EXPECT_EQ(headings_.last(), QStringLiteral("Page One"));
-    EXPECT_FALSE(view_->browser()->isBusy());
+    EXPECT_FALSE(parts().browser()->isBusy());
     EXPECT_EQ(errorLog(), "") << "nothing went wrong";
 }
 
 TEST_F(CatalogueViewTest, FooterButtonsFiveAndSixMoveThroughTheHistory)
 {
-    open(servicesFor(fixtureInstallation(), machine(L"TM-1")));
+    open(settingsFor(fixtureInstallation(), machine(L"TM-1")));
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page One")));
     const qsizetype progressShown = headings_.count(ProgressText);
     clickFooterButton(5);
     QTest::qWait(300);
-    EXPECT_EQ(view_->heading()->text(), QStringLiteral("Page One")) << "no earlier page: nothing happens";
+    EXPECT_EQ(parts().heading()->text(), QStringLiteral("Page One")) << "no earlier page: nothing happens";
 
     // The operator's click on the link at the top of the page; a link
     // followed by a script without one would be passed over by going back.
-    QTest::mouseClick(view_->browser()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseClick(parts().browser()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page Two")));
     clickFooterButton(5);
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page One")));
@@ -60,7 +63,7 @@ TEST_F(CatalogueViewTest, FooterButtonsFiveAndSixMoveThroughTheHistory)
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page Two")));
     clickFooterButton(6);
     QTest::qWait(300);
-    EXPECT_EQ(view_->heading()->text(), QStringLiteral("Page Two")) << "no later page: nothing happens";
+    EXPECT_EQ(parts().heading()->text(), QStringLiteral("Page Two")) << "no later page: nothing happens";
     EXPECT_EQ(headings_.count(ProgressText), progressShown) << "only the show's navigation shows the progress text";
     EXPECT_EQ(errorLog(), "") << "refused commands are not reported";
 }
@@ -80,27 +83,27 @@ TEST_F(CatalogueViewTest, FooterButtonSevenStopsTheStartPagesLoad)
     std::filesystem::copy(fixtureInstallation().toStdString() + "/panel", scratch_.path() / "install/panel",
                           std::filesystem::copy_options::recursive);
 
-    create(servicesFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"SLOW")));
-    view_->browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    create(settingsFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"SLOW")));
+    parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     view_->show();
     ASSERT_TRUE(waitUntil([&] { return !held.isEmpty(); })) << "the picture is asked for";
     QTest::qWait(200);
-    ASSERT_TRUE(view_->browser()->isBusy());
-    ASSERT_TRUE(view_->isBrowserTimerActive());
-    EXPECT_EQ(view_->heading()->text(), ProgressText);
+    ASSERT_TRUE(parts().browser()->isBusy());
+    ASSERT_TRUE(parts().isBrowserTimerActive());
+    EXPECT_EQ(parts().heading()->text(), ProgressText);
 
     clickFooterButton(7);
-    EXPECT_FALSE(view_->isBrowserTimerActive());
-    EXPECT_FALSE(view_->browser()->isBusy());
-    EXPECT_EQ(view_->heading()->text(), QStringLiteral("Slow Page"));
+    EXPECT_FALSE(parts().isBrowserTimerActive());
+    EXPECT_FALSE(parts().browser()->isBusy());
+    EXPECT_EQ(parts().heading()->text(), QStringLiteral("Slow Page"));
     QTest::qWait(300);
-    EXPECT_EQ(view_->heading()->text(), QStringLiteral("Slow Page")) << "the progress text does not come back";
+    EXPECT_EQ(parts().heading()->text(), QStringLiteral("Slow Page")) << "the progress text does not come back";
 }
 
 TEST_F(CatalogueViewTest, AMissingStartPageLeavesAnErrorPageAndAReport)
 {
-    open(servicesFor(fixtureInstallation(), machine(L"NO-SUCH-MACHINE")));
-    EXPECT_EQ(view_->control().members().StartPage, L"");
+    open(settingsFor(fixtureInstallation(), machine(L"NO-SUCH-MACHINE")));
+    EXPECT_EQ(parts().control().members().StartPage, L"");
     ASSERT_TRUE(waitForHeading(QStringLiteral("No catalogue page")));
     const std::string log = errorLog();
     EXPECT_NE(log.find("procedure=\"UserControl_Show\""), std::string::npos) << log;
@@ -113,9 +116,9 @@ TEST_F(CatalogueViewTest, AStartPageGoneBeforeTheShowLeavesTheBrowsersErrorPage)
     scratch_.write("install/drives/D/Documentation/GONE/Start.html", "<title>Gone</title>");
     std::filesystem::copy(fixtureInstallation().toStdString() + "/panel", scratch_.path() / "install/panel",
                           std::filesystem::copy_options::recursive);
-    create(servicesFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"GONE")));
+    create(settingsFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"GONE")));
     std::filesystem::remove(scratch_.path() / "install/drives/D/Documentation/GONE/Start.html");
-    QSignalSpy loads(view_->browser(), &QWebEngineView::loadFinished);
+    QSignalSpy loads(parts().browser(), &QWebEngineView::loadFinished);
     view_->show();
     ASSERT_TRUE(waitUntil([&] { return !loads.isEmpty(); }));
     EXPECT_FALSE(loads.first().first().toBool());
@@ -124,7 +127,7 @@ TEST_F(CatalogueViewTest, AStartPageGoneBeforeTheShowLeavesTheBrowsersErrorPage)
 
 TEST_F(CatalogueViewTest, TheExitButtonIsThePanelsToActOn)
 {
-    open(servicesFor(fixtureInstallation(), machine(L"TM-1")));
+    open(settingsFor(fixtureInstallation(), machine(L"TM-1")));
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page One")));
     QSignalSpy pressed(view_.get(), &QuorantWidget::footerButtonPressed);
     clickFooterButton(FooterWidget::ExitButton);
@@ -139,11 +142,11 @@ TEST_F(CatalogueViewTest, ATouchPressesAFooterButton)
 {
     // At 800 x 600 the footer lies on the offscreen screen (800 x 800),
     // where touch points find their window.
-    open(servicesFor(fixtureInstallation(), machine(L"TM-1", 800)));
+    open(settingsFor(fixtureInstallation(), machine(L"TM-1", 800)));
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page One")));
-    QSignalSpy pressed(view_->footer(), &FooterWidget::buttonPressed);
+    QSignalSpy pressed(parts().footer(), &FooterWidget::buttonPressed);
     QPointingDevice* screen = QTest::createTouchDevice();
-    FooterButtonWidget* button = view_->footer()->button(8);
+    FooterButtonWidget* button = parts().footer()->button(8);
     const QPoint centre = button->rect().center();
     QTest::touchEvent(button, screen).press(0, centre, button);
     QTest::touchEvent(button, screen).release(0, centre, button);
@@ -174,10 +177,10 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     auto variables = machine(L"TM-1");
     variables->set(processvar::MachineNumber, Variant::i4(2));
     variables->set(processvar::machineDesignation(2), Variant::string(L"TM-1"));
-    QuorantServices services = servicesFor(fixtureInstallation(), variables);
-    services.unattended = false;
+    QuorantSettings settings = settingsFor(fixtureInstallation(), variables);
+    settings.unattended = false;
     QWidget window;
-    create(services);
+    create(settings);
     view_->setParent(&window);
     window.show();
 
@@ -190,8 +193,8 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     EXPECT_EQ(seen[0].modality, Qt::WindowModal) << "modal to the panel's window, which is its parent";
     EXPECT_EQ(seen[0].parent, &window);
     EXPECT_EQ(seen[0].buttons, QMessageBox::Ok);
-    EXPECT_TRUE(view_->footer()->button(5)->isVisible());
-    EXPECT_FALSE(view_->footer()->button(9)->isVisible());
+    EXPECT_TRUE(parts().footer()->button(5)->isVisible());
+    EXPECT_FALSE(parts().footer()->button(9)->isVisible());
     EXPECT_TRUE(waitForHeading(QStringLiteral("Page One"))) << "the show goes on after the box";
     EXPECT_NE(errorLog().find("procedure=\"FindeIniEintrag\""), std::string::npos) << "reported as well";
     view_.reset();

@@ -1,13 +1,16 @@
 #include "control/quorant.h"
-#include "host/process_variable_names.h"
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/web_engine_browser.h"
-#include "standin/variables_file.h"
 #include "tests/qt/view_fixture.h"
 
+#include <quorant/process_variable_names.h>
+#include <quorant/process_variable_store.h>
+
 namespace quorant::tests {
+
+using namespace qt;
 namespace {
 
 using DemoInstallationTest = ViewFixture;
@@ -33,9 +36,9 @@ TEST_F(DemoInstallationTest, TheIniFileAndTheVariablesGiveTheBrowserButtonsAndEx
                              QStringLiteral("Refresh")};
     for (const auto& m : machines) {
         SCOPED_TRACE(m.variables);
-        open(servicesFor(demoInstallation(), demoVariables(m.variables)));
-        EXPECT_EQ(view_->control().members().StartPage, m.startPage);
-        const FooterWidget& footer = *view_->footer();
+        open(settingsFor(demoInstallation(), demoVariables(m.variables)));
+        EXPECT_EQ(parts().control().members().StartPage, m.startPage);
+        const FooterWidget& footer = *parts().footer();
         for (int number = 1; number <= 10; ++number) {
             const bool browserButton = number >= 5 && number <= 8;
             EXPECT_EQ(footer.button(number)->isVisible(), browserButton) << "button " << number;
@@ -49,11 +52,11 @@ TEST_F(DemoInstallationTest, TheIniFileAndTheVariablesGiveTheBrowserButtonsAndEx
         EXPECT_EQ(footer.button(FooterWidget::ExitButton)->text(), QStringLiteral("Exit"));
         EXPECT_EQ(footer.button(FooterWidget::ExitButton)->picture().size(), QSize(84, 84));
         ASSERT_TRUE(waitUntil([&] {
-            return !view_->isBrowserTimerActive() && !view_->browser()->isBusy() &&
-                   view_->heading()->text() == view_->browser()->locationName();
+            return !parts().isBrowserTimerActive() && !parts().browser()->isBusy() &&
+                   parts().heading()->text() == parts().browser()->locationName();
         }));
-        EXPECT_TRUE(view_->heading()->text().contains(QStringLiteral("Spare parts catalogue")))
-            << view_->heading()->text().toStdString();
+        EXPECT_TRUE(parts().heading()->text().contains(QStringLiteral("Spare parts catalogue")))
+            << parts().heading()->text().toStdString();
         view_.reset();
     }
     EXPECT_EQ(errorLog(), "");
@@ -63,9 +66,9 @@ TEST_F(DemoInstallationTest, TheExitPictureFollowsTheResolution)
 {
     auto variables = demoVariables("machine1.json");
     variables->set(processvar::Resolution, Variant::i4(1024));
-    open(servicesFor(demoInstallation(), variables));
+    open(settingsFor(demoInstallation(), variables));
     EXPECT_EQ(view_->size(), QSize(1024, 768));
-    const FooterButtonWidget* exit = view_->footer()->button(FooterWidget::ExitButton);
+    const FooterButtonWidget* exit = parts().footer()->button(FooterWidget::ExitButton);
     EXPECT_EQ(exit->toolTip(), QStringLiteral("Standard\\F_Exit_1024.gif"));
     EXPECT_EQ(exit->picture().size(), QSize(64, 64)) << "its 72 x 72 picture read at the size of its face";
 }

@@ -3,13 +3,13 @@
 // browser engine, offscreen.
 
 #include "control/quorant.h"
-#include "host/process_variable_names.h"
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/panel_notice.h"
 #include "platform/qt/web_engine_browser.h"
 #include "tests/qt/view_fixture.h"
+#include <quorant/process_variable_names.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +33,8 @@
 
 namespace quorant::tests {
 namespace {
+
+using namespace qt;
 
 const QString Restarted = QStringLiteral("The catalogue view restarted");
 
@@ -81,15 +83,15 @@ protected:
         return QString::fromStdString((scratch_.path() / "install").string());
     }
 
-    QuorantServices quickServices(const QString& install, std::shared_ptr<ProcessVariableStore> variables) const
+    QuorantSettings quickSettings(const QString& install, std::shared_ptr<ProcessVariableStore> variables) const
     {
-        QuorantServices services = servicesFor(install, std::move(variables));
-        services.recovery = quickRecovery();
-        return services;
+        QuorantSettings settings = settingsFor(install, std::move(variables));
+        settings.recovery = quickRecovery();
+        return settings;
     }
 
-    qint64 rendererPid() const { return view_->browser()->page()->renderProcessPid(); }
-    void runInPage(const QString& script) { view_->browser()->page()->runJavaScript(script); }
+    qint64 rendererPid() const { return parts().browser()->page()->renderProcessPid(); }
+    void runInPage(const QString& script) { parts().browser()->page()->runJavaScript(script); }
 
     QTcpServer silent_;
     QList<QTcpSocket*> held_;
@@ -125,6 +127,7 @@ public:
     using FaultTable::headings_;
     using FaultTable::held_;
     using FaultTable::machine;
+    using FaultTable::parts;
     using FaultTable::rendererPid;
     using FaultTable::runInPage;
     using FaultTable::scratch_;
@@ -144,7 +147,7 @@ TEST_P(FaultTableTest, RecoversReportsAndKeepsItsBound)
         fault.prepare(*this);
     QElapsedTimer clock;
     clock.start();
-    open(quickServices(install, variables));
+    open(quickSettings(install, variables));
     if (fault.inflict) {
         ASSERT_TRUE(waitForHeading(QStringLiteral("Fault Start")))
             << headings_.join(QStringLiteral(" | ")).toStdString();
@@ -154,13 +157,13 @@ TEST_P(FaultTableTest, RecoversReportsAndKeepsItsBound)
     }
     const bool recovered = waitUntil(
         [&] {
-            return view_->heading()->text() == fault.heading && !view_->browser()->isBusy() &&
+            return parts().heading()->text() == fault.heading && !parts().browser()->isBusy() &&
                    (fault.report.empty() || errorLog().find(fault.report) != std::string::npos);
         },
         fault.boundMilliseconds);
     RecordProperty("recovered_milliseconds", static_cast<int>(clock.elapsed()));
     EXPECT_TRUE(recovered) << "after " << clock.elapsed() << " ms the heading is \""
-                           << view_->heading()->text().toStdString()
+                           << parts().heading()->text().toStdString()
                            << "\"; headings: " << headings_.join(QStringLiteral(" | ")).toStdString() << "\nlog:\n"
                            << errorLog();
     if (fault.report.empty()) {
@@ -170,7 +173,7 @@ TEST_P(FaultTableTest, RecoversReportsAndKeepsItsBound)
         fault.alsoCheck(*this);
     // The heading stays with the page once the loads have ended.
     QTest::qWait(500);
-    EXPECT_EQ(view_->heading()->text(), fault.heading);
+    EXPECT_EQ(parts().heading()->text(), fault.heading);
 }
 
 const std::string StartPage =
@@ -220,7 +223,7 @@ const Fault Faults[] = {
      nullptr,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
-         test.view_->browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+         test.parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
          test.runInPage(QStringLiteral("location.href = '%1';").arg(test.silentUrl(QStringLiteral("never.html"))));
      },
      QStringLiteral("Page not loaded"),
@@ -243,7 +246,7 @@ const Fault Faults[] = {
          const int threads = threadCount();
          for (int refresh = 0; refresh < 20; ++refresh) {
              test.clickFooterButton(8);
-             ASSERT_TRUE(test.waitUntil([&] { return !test.view_->browser()->isBusy(); }, 3000));
+             ASSERT_TRUE(test.waitUntil([&] { return !test.parts().browser()->isBusy(); }, 3000));
          }
          EXPECT_LE(threadCount(), threads + 3) << "no thread left waiting per refresh";
      }},
@@ -285,14 +288,14 @@ const Fault Faults[] = {
          const std::filesystem::path two = test.scratch_.path() / "install/drives/D/Documentation/FAULT/two.html";
          std::ofstream(two) << "<title>Slow Two</title><img src=\""
                             << test.silentUrl(QStringLiteral("p.png")).toStdString() << "\">";
-         test.view_->browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+         test.parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
          // The operator's click: a link followed by a script alone would be
          // passed over by going back.
-         QTest::mouseClick(test.view_->browser()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+         QTest::mouseClick(test.parts().browser()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
          ASSERT_TRUE(test.waitUntil(
-             [&] { return test.view_->browser()->title() == QStringLiteral("Slow Two") && !test.held_.isEmpty(); },
+             [&] { return test.parts().browser()->title() == QStringLiteral("Slow Two") && !test.held_.isEmpty(); },
              5000));
-         ASSERT_TRUE(test.view_->browser()->isBusy()) << "its picture never comes";
+         ASSERT_TRUE(test.parts().browser()->isBusy()) << "its picture never comes";
          test.clickFooterButton(5);
      },
      QStringLiteral("Fault Start"),
@@ -310,10 +313,10 @@ const Fault Faults[] = {
          auto& test = static_cast<FaultTableTest&>(t);
          EXPECT_EQ(qgetenv("QT_FONT_DPI"), "120");
          EXPECT_EQ(test.view_->size(), QSize(1280, 1024)) << "the size the resolution variable names";
-         const QWidget* exit = test.view_->footer()->button(FooterWidget::ExitButton);
+         const QWidget* exit = test.parts().footer()->button(FooterWidget::ExitButton);
          const QRect exitArea(exit->mapTo(test.view_.get(), QPoint(0, 0)), exit->size());
          EXPECT_TRUE(test.view_->rect().contains(exitArea)) << "Exit lies on the control";
-         EXPECT_LE(test.view_->heading()->fontMetrics().height(), test.view_->heading()->height());
+         EXPECT_LE(test.parts().heading()->fontMetrics().height(), test.parts().heading()->height());
      }},
     {"HugeAndCorruptPictures",
      {{"Start.html", StartPage}},
@@ -332,10 +335,10 @@ const Fault Faults[] = {
      5000,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
-         const FooterButtonWidget* back = test.view_->footer()->button(5);
+         const FooterButtonWidget* back = test.parts().footer()->button(5);
          EXPECT_FALSE(back->picture().isNull());
          EXPECT_LE(back->picture().width(), back->width()) << "read at the size it is shown";
-         EXPECT_TRUE(test.view_->footer()->button(6)->picture().isNull());
+         EXPECT_TRUE(test.parts().footer()->button(6)->picture().isNull());
      }},
 };
 
@@ -346,30 +349,30 @@ using RecoveryTest = FaultTable;
 
 TEST_F(RecoveryTest, RepeatedEndsLeaveTheNoticeWithRetryWhichBringsThePageBack)
 {
-    open(quickServices(installWith("FAULT", {{"Start.html", StartPage}}), machine(L"FAULT")));
+    open(quickSettings(installWith("FAULT", {{"Start.html", StartPage}}), machine(L"FAULT")));
     ASSERT_TRUE(waitForHeading(QStringLiteral("Fault Start")));
     for (int end = 1; end <= quickRecovery().restartLimit; ++end) {
-        ASSERT_TRUE(waitUntil([&] { return rendererPid() > 0 && !view_->browser()->isNoticeShown(); }))
+        ASSERT_TRUE(waitUntil([&] { return rendererPid() > 0 && !parts().browser()->isNoticeShown(); }))
             << "end " << end;
         ::kill(static_cast<pid_t>(rendererPid()), SIGKILL);
         ASSERT_TRUE(waitForHeading(Restarted)) << "end " << end;
     }
     QTest::qWait(1500);
-    const PanelNotice& notice = view_->browser()->notice();
-    EXPECT_EQ(view_->heading()->text(), Restarted) << "no more reloads by itself";
+    const PanelNotice& notice = parts().browser()->notice();
+    EXPECT_EQ(parts().heading()->text(), Restarted) << "no more reloads by itself";
     ASSERT_TRUE(notice.offersRetry());
     EXPECT_NE(errorLog().find("4 ends within 30 s, waiting for Retry"), std::string::npos) << errorLog();
 
     const_cast<PanelNotice&>(notice).retry();
     EXPECT_TRUE(waitForHeading(QStringLiteral("Fault Start")));
-    EXPECT_FALSE(view_->browser()->isNoticeShown());
+    EXPECT_FALSE(parts().browser()->isNoticeShown());
 }
 
 TEST_F(RecoveryTest, RetryOnNoCataloguePageFindsADriveMountedSince)
 {
     const QString install = installWith("LATE", {});
     std::filesystem::remove_all(scratch_.path() / "install/drives");
-    open(quickServices(install, machine(L"LATE")));
+    open(quickSettings(install, machine(L"LATE")));
     ASSERT_TRUE(waitForHeading(QStringLiteral("No catalogue page")));
     const std::string log = errorLog();
     EXPECT_NE(log.find("Navigate: the address is empty; looked for D:\\\\Documentation\\\\LATE\\\\"), std::string::npos)
@@ -377,13 +380,11 @@ TEST_F(RecoveryTest, RetryOnNoCataloguePageFindsADriveMountedSince)
     EXPECT_NE(log.find("/install/drives/D of drive D: is missing"), std::string::npos) << log;
 
     scratch_.write("install/drives/D/Documentation/LATE/Start.html", page("Late Page"));
-    ASSERT_TRUE(view_->browser()->notice().offersRetry());
-    QSignalSpy restarted(view_.get(), &QuorantWidget::restarted);
-    const_cast<PanelNotice&>(view_->browser()->notice()).retry();
-    ASSERT_TRUE(waitUntil([&] { return !restarted.isEmpty(); }));
-    QObject::connect(view_->heading(), &HeadingWidget::textChanged, [this](const QString& text) { headings_ << text; });
+    ASSERT_TRUE(parts().browser()->notice().offersRetry());
+    const_cast<PanelNotice&>(parts().browser()->notice()).retry();
+    ASSERT_TRUE(waitUntil([&] { return !parts().control().members().StartPage.empty(); })) << "the control built anew";
     EXPECT_TRUE(waitForHeading(QStringLiteral("Late Page")));
-    EXPECT_EQ(view_->control().members().StartPage, L"D:\\Documentation\\LATE\\Start.html");
+    EXPECT_EQ(parts().control().members().StartPage, L"D:\\Documentation\\LATE\\Start.html");
 }
 
 } // namespace

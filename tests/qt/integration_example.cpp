@@ -1,8 +1,9 @@
 #include "tests/qt/integration_example.h"
 
+#include <quorant/process_variable_names.h>
+#include <quorant/quorant_widget.h>
+
 // example begin
-#include "platform/qt/quorant_widget.h"
-#include "standin/process_variable_store.h"
 
 #include <QVBoxLayout>
 
@@ -12,29 +13,30 @@
 quorant::QuorantWidget* addCatalogueView(QWidget& screen, const QString& installation)
 {
     using quorant::Variant;
+    namespace processvar = quorant::processvar;
 
     // The panel's process variables; the control writes its name into
-    // "Ch-1.intern<.ocxname>" here.
-    auto variables = std::make_shared<quorant::ProcessVariableStore>();
-    variables->set(L"parameter<.aufloesung>", Variant::i4(1024));
-    variables->set(L"Ch-1.param_client<.arabisch>", Variant::boolean(false));
-    variables->set(L"Ch-1.intern_v<.i1_01>", Variant::i4(1));
-    variables->set(L"parameter<.maschinenanzahl>", Variant::i4(1));
-    variables->set(L"parameter<.maschinenbez_1>", Variant::string(L"PX-400"));
+    // processvar::OcxName here.
+    auto store = std::make_shared<quorant::ProcessVariableStore>();
+    store->set(processvar::Resolution, Variant::i4(1024));
+    store->set(processvar::ArabicClient, Variant::boolean(false));
+    store->set(processvar::MachineNumber, Variant::i4(1));
+    store->set(processvar::MachineCount, Variant::i4(1));
+    store->set(processvar::machineDesignation(1), Variant::string(L"PX-400"));
 
-    quorant::QuorantServices services;
-    services.processVariables = variables;
-    services.projectDirectory = installation + "/panel";
-    services.drives['D'] = installation + "/drives/D";
+    quorant::QuorantSettings settings;
+    settings.processVariables = store;
+    settings.projectDirectory = installation + "/panel";
+    settings.drives['D'] = installation + "/drives/D";
 
-    auto* view = new quorant::QuorantWidget(services, &screen);
+    auto* view = new quorant::QuorantWidget(settings, &screen);
     auto* layout = new QVBoxLayout(&screen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(view);
     // The exit button is the panel's: here it closes the screen.
     QObject::connect(view, &quorant::QuorantWidget::footerButtonPressed, &screen, [&screen](int button) {
-        if (button == 11)
+        if (button == quorant::QuorantWidget::ExitButton)
             screen.close();
     });
     return view;

@@ -1,10 +1,8 @@
 #include "tests/qt/integration_example.h"
 
-#include "platform/qt/footer_button_widget.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/quorant_widget.h"
 #include "testing/harness/scratch_folder.h"
+
+#include <quorant/quorant_widget.h>
 
 #include <QTest>
 
@@ -40,9 +38,11 @@ TEST(IntegrationExampleTest, TheExampleShowsTheDemoCatalogueAndTheExitButtonClos
     screen.show();
     EXPECT_EQ(view->size(), QSize(1024, 768));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return view->heading()->text().startsWith(QStringLiteral("PX-400 Hydraulic Press")); }, 20000))
-        << view->heading()->text().toStdString();
-    QTest::mouseClick(view->footer()->button(quorant::FooterWidget::ExitButton), Qt::LeftButton);
+        [&] { return view->headingText().startsWith(QStringLiteral("PX-400 Hydraulic Press")); }, 20000))
+        << view->headingText().toStdString();
+    auto* exit = view->findChild<QWidget*>(QStringLiteral("F11"));
+    ASSERT_NE(exit, nullptr);
+    QTest::mouseClick(exit, Qt::LeftButton);
     EXPECT_FALSE(screen.isVisible());
 }
 

@@ -7,6 +7,8 @@
 #include <QTest>
 
 namespace quorant::tests {
+
+using namespace qt;
 namespace {
 
 using LayoutTest = ViewFixture;
@@ -26,17 +28,17 @@ TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resolution);
-        open(servicesFor(fixtureInstallation(), machine(L"TM-1", c.resolution)));
+        open(settingsFor(fixtureInstallation(), machine(L"TM-1", c.resolution)));
         EXPECT_EQ(view_->size(), c.control);
-        EXPECT_EQ(view_->header()->geometry(), c.header);
-        EXPECT_EQ(view_->heading()->geometry(), c.heading);
-        EXPECT_EQ(view_->browser()->geometry(), c.browser);
-        EXPECT_EQ(view_->footer()->geometry(), c.footer);
-        EXPECT_EQ(view_->heading()->fontClass(), QStringLiteral("LSU%1").arg(c.headingPoints));
-        EXPECT_EQ(view_->heading()->fontPointSize(), c.headingPoints);
-        EXPECT_EQ(view_->heading()->font().pixelSize(), qRound(c.headingPoints * 96.0 / 72.0))
+        EXPECT_EQ(parts().header()->geometry(), c.header);
+        EXPECT_EQ(parts().heading()->geometry(), c.heading);
+        EXPECT_EQ(parts().browser()->geometry(), c.browser);
+        EXPECT_EQ(parts().footer()->geometry(), c.footer);
+        EXPECT_EQ(parts().heading()->fontClass(), QStringLiteral("LSU%1").arg(c.headingPoints));
+        EXPECT_EQ(parts().heading()->fontPointSize(), c.headingPoints);
+        EXPECT_EQ(parts().heading()->font().pixelSize(), qRound(c.headingPoints * 96.0 / 72.0))
             << "points at 96 logical pixels an inch, whatever the font DPI";
-        EXPECT_TRUE(view_->heading()->font().bold());
+        EXPECT_TRUE(parts().heading()->font().bold());
 
         // The control keeps its size, whatever the container asks for.
         view_->resize(640, 480);

@@ -20,7 +20,7 @@
 
 #include <functional>
 
-namespace quorant {
+namespace quorant::qt {
 namespace {
 
 // A screen of 120 dots per inch.
@@ -101,7 +101,7 @@ TEST(BrowserAdapterTest, RefusesWhatItCannotDo)
     WebEngineBrowser view;
     TwelveTwipsScreen screen;
     posix::PosixFileSystem files{posix::DriveMap()};
-    TriedFiles tried(files);
+    TriedFiles tried(files, files);
     BrowserAdapter browser(view, screen, files, tried);
     EXPECT_EQ(browser.className(), L"WebBrowser");
     EXPECT_EQ(browser.getProperty(property::Left), Variant::r4(135));
@@ -157,4 +157,4 @@ TEST(PictureFileTest, NamesStayInsideThePicturesFolder)
 }
 
 } // namespace
-} // namespace quorant
+} // namespace quorant::qt

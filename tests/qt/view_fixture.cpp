@@ -1,14 +1,17 @@
 #include "tests/qt/view_fixture.h"
-#include "host/process_variable_names.h"
 
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
 #include "testing/qt/event_wait.h"
 
+#include <quorant/process_variable_names.h>
+
 #include <QTest>
 
 namespace quorant::tests {
+
+using namespace qt;
 
 QString ViewFixture::fixtureInstallation() { return QStringLiteral(QUORANT_TEST_FIXTURES "/install"); }
 
@@ -25,26 +28,27 @@ std::shared_ptr<ProcessVariableStore> ViewFixture::machine(const std::wstring& d
     return store;
 }
 
-QuorantServices ViewFixture::servicesFor(const QString& installation,
+QuorantSettings ViewFixture::settingsFor(const QString& installation,
                                          std::shared_ptr<ProcessVariableStore> variables) const
 {
-    QuorantServices services;
-    services.processVariables = std::move(variables);
-    services.projectDirectory = installation + QStringLiteral("/panel");
-    services.drives[QLatin1Char('D')] = installation + QStringLiteral("/drives/D");
-    services.errorLogFile = QString::fromStdString((scratch_.path() / "errors.log").string());
-    return services;
+    QuorantSettings settings;
+    settings.processVariables = std::move(variables);
+    settings.projectDirectory = installation + QStringLiteral("/panel");
+    settings.drives[QLatin1Char('D')] = installation + QStringLiteral("/drives/D");
+    settings.errorLogFile = QString::fromStdString((scratch_.path() / "errors.log").string());
+    return settings;
 }
 
-void ViewFixture::create(const QuorantServices& services)
+void ViewFixture::create(const QuorantSettings& settings)
 {
-    view_ = std::make_unique<QuorantWidget>(services);
-    QObject::connect(view_->heading(), &HeadingWidget::textChanged, [this](const QString& text) { headings_ << text; });
+    view_ = std::make_unique<QuorantWidget>(settings);
+    QObject::connect(parts().heading(), &HeadingWidget::textChanged,
+                     [this](const QString& text) { headings_ << text; });
 }
 
-void ViewFixture::open(const QuorantServices& services)
+void ViewFixture::open(const QuorantSettings& settings)
 {
-    create(services);
+    create(settings);
     view_->show();
 }
 
@@ -55,12 +59,12 @@ bool ViewFixture::waitUntil(const std::function<bool()>& condition, int millisec
 
 bool ViewFixture::waitForHeading(const QString& text)
 {
-    return waitUntil([&] { return view_->heading()->text() == text; });
+    return waitUntil([&] { return parts().heading()->text() == text; });
 }
 
 void ViewFixture::clickFooterButton(int number)
 {
-    FooterButtonWidget* button = view_->footer()->button(number);
+    FooterButtonWidget* button = parts().footer()->button(number);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible()) << "footer button " << number << " is not shown";
     QTest::mouseClick(button, Qt::LeftButton);

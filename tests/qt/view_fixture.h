@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/qt/quorant_widget.h"
-#include "standin/process_variable_store.h"
+#include "component/quorant_widget_p.h"
 #include "testing/harness/scratch_folder.h"
+
+#include <quorant/process_variable_store.h>
 
 #include <QStringList>
 
@@ -24,15 +25,17 @@ protected:
     // The variables of a panel serving machine 1 of that designation.
     static std::shared_ptr<ProcessVariableStore> machine(const std::wstring& designation, int resolution = 1280);
 
-    QuorantServices servicesFor(const QString& installation, std::shared_ptr<ProcessVariableStore> variables) const;
+    QuorantSettings settingsFor(const QString& installation, std::shared_ptr<ProcessVariableStore> variables) const;
     // Creates the view (the control starts up) without showing it.
-    void create(const QuorantServices& services);
+    void create(const QuorantSettings& settings);
     // Creates and shows the view (the control's show).
-    void open(const QuorantServices& services);
+    void open(const QuorantSettings& settings);
 
     bool waitUntil(const std::function<bool()>& condition, int milliseconds = PatienceMilliseconds);
     bool waitForHeading(const QString& text);
     void clickFooterButton(int number);
+    // The inside of the view.
+    QuorantWidgetPrivate& parts() const { return QuorantWidgetPrivate::get(*view_); }
     std::string errorLog() const;
 
     harness::ScratchFolder scratch_;

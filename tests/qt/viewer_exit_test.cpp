@@ -2,7 +2,7 @@
 // with no helper process of the engine left, even a stopped one.
 
 #include "apps/viewer/exit_guard.h"
-#include "platform/posix/helper_processes.h"
+#include "apps/viewer/helper_processes.h"
 #include "testing/harness/scratch_folder.h"
 
 #include <QElapsedTimer>
@@ -59,14 +59,14 @@ TEST(ViewerExitTest, AStopSignalEndsTheViewerAndEveryHelperEvenAStoppedRenderer)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             // Renderers are forked by the engine's zygote, a child of the viewer.
-            for (pid_t helper : posix::descendantProcesses(pid))
+            for (pid_t helper : viewer::descendantProcesses(pid))
                 if (parentOf(helper) != pid)
                     renderer = helper;
             return renderer != 0;
         },
         20000));
     QTest::qWait(500);
-    const std::vector<pid_t> helpers = posix::descendantProcesses(pid);
+    const std::vector<pid_t> helpers = viewer::descendantProcesses(pid);
     ASSERT_EQ(::kill(renderer, SIGSTOP), 0);
 
     QElapsedTimer clock;

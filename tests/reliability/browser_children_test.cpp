@@ -4,9 +4,10 @@
 // the download-complete handler never), and the control goes on.
 
 #include "footer_calls.h"
-#include "host/process_variable_names.h"
 #include "report_expectations.h"
 #include "testing/harness/good_world.h"
+
+#include <quorant/process_variable_names.h>
 
 #include <functional>
 

@@ -3,10 +3,11 @@
 // costs the footer its buttons (or not even that) but nothing else.
 
 #include "footer_calls.h"
-#include "host/process_variable_names.h"
 #include "host/text.h"
 #include "report_expectations.h"
 #include "testing/harness/good_world.h"
+
+#include <quorant/process_variable_names.h>
 
 #include <algorithm>
 

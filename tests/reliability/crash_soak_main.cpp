@@ -14,9 +14,8 @@
 // small margin; 2 when a crash is not recovered in time.
 
 #include "apps/common/process_memory.h"
+#include "component/quorant_widget_p.h"
 #include "platform/qt/heading_widget.h"
-#include "platform/qt/quorant_services.h"
-#include "platform/qt/quorant_widget.h"
 #include "platform/qt/web_engine_browser.h"
 #include "testing/qt/event_wait.h"
 #include "tests/reliability/demo_services.h"
@@ -48,9 +47,9 @@ int entriesIn(const char* folder)
 
 // Every crash is brought back, quickly: the soak counts what each recovery
 // leaves, not how the back-off spaces them.
-QuorantServices soakServices(const QDir& demo, const QString& errorLog)
+QuorantSettings soakSettings(const QDir& demo, const QString& errorLog)
 {
-    QuorantServices services = reliability::demoServices(demo, errorLog);
+    QuorantSettings services = reliability::demoSettings(demo, errorLog);
     services.recovery.firstBackOff = std::chrono::milliseconds(50);
     services.recovery.maxBackOff = std::chrono::milliseconds(50);
     services.recovery.restartLimit = 1 << 30;
@@ -86,12 +85,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const QTemporaryDir scratch;
-    QuorantWidget view(soakServices(QDir(arguments.at(1)), scratch.filePath(QStringLiteral("errors.log"))));
+    QuorantWidget view(soakSettings(QDir(arguments.at(1)), scratch.filePath(QStringLiteral("errors.log"))));
     view.show();
-    WebEngineBrowser& browser = *view.browser();
+    qt::WebEngineBrowser& browser = *QuorantWidgetPrivate::get(view).browser();
+    const qt::HeadingWidget& heading = *QuorantWidgetPrivate::get(view).heading();
     const auto shown = [&] {
         return browser.page()->renderProcessPid() > 0 && !browser.isNoticeShown() && !browser.isBusy() &&
-               view.heading()->text() == browser.title();
+               heading.text() == browser.title();
     };
     if (!harness::waitInEventLoop(shown, RecoveryMilliseconds)) {
         std::fprintf(stderr, "the start page did not load\n");

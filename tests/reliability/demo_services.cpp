@@ -1,12 +1,12 @@
 #include "tests/reliability/demo_services.h"
 
-#include "standin/variables_file.h"
+#include <quorant/process_variable_store.h>
 
 namespace quorant::reliability {
 
-QuorantServices demoServices(const QDir& demo, const QString& errorLog)
+QuorantSettings demoSettings(const QDir& demo, const QString& errorLog)
 {
-    QuorantServices services;
+    QuorantSettings services;
     services.projectDirectory = demo.absoluteFilePath(QStringLiteral("panel"));
     services.textsFile = demo.absoluteFilePath(QStringLiteral("panel/texts.json"));
     services.picturesDirectory = demo.absoluteFilePath(QStringLiteral("panel/pictures"));

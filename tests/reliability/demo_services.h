@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/quorant_services.h"
+#include <quorant/quorant_settings.h>
 
 #include <QDir>
 #include <QString>
@@ -9,6 +9,6 @@ namespace quorant::reliability {
 
 // The services of a view on the demo installation, machine 1 (PX-400),
 // with its error log in the given file.
-QuorantServices demoServices(const QDir& demo, const QString& errorLog);
+QuorantSettings demoSettings(const QDir& demo, const QString& errorLog);
 
 } // namespace quorant::reliability

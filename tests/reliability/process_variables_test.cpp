@@ -2,9 +2,10 @@
 // converts is taken, what does not is reported once under the procedure
 // that reads it and leaves its target as it was; the control goes on.
 
-#include "host/process_variable_names.h"
 #include "report_expectations.h"
 #include "testing/harness/good_world.h"
+
+#include <quorant/process_variable_names.h>
 
 #include <cmath>
 #include <limits>

@@ -13,11 +13,12 @@
 
 #include "apps/sim/json_lines.h"
 #include "control/quorant.h"
-#include "host/process_variable_names.h"
 #include "testing/harness/good_world.h"
 #include "testing/harness/loaded_module.h"
 #include "testing/harness/placed_control.h"
 #include "testing/harness/whole_life.h"
+
+#include <quorant/process_variable_names.h>
 
 #include <clocale>
 #include <cstdlib>

@@ -14,11 +14,11 @@
 // the exit status is 1 when it grew more; 2 when a page does not load.
 
 #include "apps/common/process_memory.h"
-#include "platform/qt/quorant_services.h"
-#include "platform/qt/quorant_widget.h"
-#include "platform/qt/web_engine_browser.h"
 #include "testing/harness/scratch_folder.h"
 #include "tests/reliability/demo_services.h"
+
+#include <quorant/process_variable_store.h>
+#include <quorant/quorant_widget.h>
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +35,7 @@
 namespace {
 
 using namespace quorant;
-using reliability::demoServices;
+using reliability::demoSettings;
 
 constexpr int SettledCycle = 5;
 constexpr int LoadTimeoutMilliseconds = 30000;
@@ -93,8 +93,8 @@ int main(int argc, char** argv)
     }
     const quorant::harness::ScratchFolder scratch;
     const QDir demo(arguments.at(1));
-    const QuorantServices services =
-        demoServices(demo, QString::fromStdString((scratch.path() / "errors.log").string()));
+    const QuorantSettings settings =
+        demoSettings(demo, QString::fromStdString((scratch.path() / "errors.log").string()));
 
     long settled = 0;
     long last = 0;
@@ -108,9 +108,9 @@ int main(int argc, char** argv)
             view.show();
             loaded = waitForLoad(view);
         } else {
-            QuorantWidget widget(services);
+            QuorantWidget widget(settings);
             widget.show();
-            loaded = waitForLoad(*widget.browser());
+            loaded = waitForLoad(*widget.findChild<QWebEngineView*>());
         }
         if (!loaded) {
             std::fprintf(stderr, "cycle %d: the start page did not load\n", cycle);

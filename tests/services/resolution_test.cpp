@@ -1,7 +1,8 @@
-#include "host/process_variable_names.h"
 #include "host/text.h"
 #include "services/m_global.h"
 #include "testing/harness/module_fixture.h"
+
+#include <quorant/process_variable_names.h>
 
 namespace quorant::tests {
 

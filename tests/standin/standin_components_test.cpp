@@ -1,9 +1,10 @@
-#include "host/process_variable_names.h"
 #include "standin/error_log.h"
 #include "standin/project_path_service.h"
 #include "standin/standin_components.h"
 #include "standin/text_table.h"
 #include "testing/harness/scratch_folder.h"
+
+#include <quorant/process_variable_names.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "host/failure.h"
-#include "host/process_variable_names.h"
-#include "standin/variables_file.h"
 #include "testing/harness/failure_of.h"
 #include "testing/harness/scratch_folder.h"
+
+#include <quorant/process_variable_names.h>
+#include <quorant/process_variable_store.h>
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,29 @@
+# The CMake package (find_package(Quorant 1.0)), the demo installation and
+# the documents. The targets install themselves beside their definitions.
+include(CMakePackageConfigHelpers)
+
+set(quorant_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Quorant)
+install(EXPORT QuorantTargets NAMESPACE Quorant:: DESTINATION ${quorant_cmake_dir}
+  FILE QuorantTargets.cmake COMPONENT development)
+configure_package_config_file(cmake/QuorantConfig.cmake.in ${PROJECT_BINARY_DIR}/QuorantConfig.cmake
+  INSTALL_DESTINATION ${quorant_cmake_dir})
+# The package's version is the interface's: a program built against 1.x
+# runs with any later 1.x.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/QuorantConfigVersion.cmake
+  VERSION ${QUORANT_INTERFACE_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/QuorantConfig.cmake ${PROJECT_BINARY_DIR}/QuorantConfigVersion.cmake
+  DESTINATION ${quorant_cmake_dir} COMPONENT development)
+
+# pkg-config's quorant, relocatable like the CMake package.
+file(RELATIVE_PATH QUORANT_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" QUORANT_PC_TO_PREFIX "${QUORANT_PC_TO_PREFIX}")
+configure_file(cmake/quorant.pc.in ${PROJECT_BINARY_DIR}/quorant.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/quorant.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+
+# The demo as a panel has it; the scripts that made its pictures and pages
+# stay in the source tree.
+install(DIRECTORY demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorant/demo COMPONENT viewer
+  PATTERN .gitattributes EXCLUDE
+  PATTERN tools EXCLUDE)
+install(FILES README.md docs/integration.md docs/components.md docs/control.md docs/ini-format.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libquorant-dev COMPONENT development)

@@ -1,0 +1,103 @@
+#include "component/component_module.h"
+
+#include "control/module_state.h"
+#include "host/failure.h"
+#include "platform/posix/posix_environment.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_module_info.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_screen_metrics.h"
+#include "platform/qt/tried_files.h"
+#include "standin/standin_components.h"
+
+#include <QtGlobal>
+
+#include <iostream>
+#include <vector>
+
+namespace quorant {
+
+namespace {
+
+// The loaded modules of this process, one for each panel. They own
+// nothing: the widgets do.
+std::vector<std::weak_ptr<ComponentModule>> loadedModules;
+
+posix::DriveMap driveMapOf(const QMap<QChar, QString>& drives)
+{
+    posix::DriveMap map;
+    for (auto it = drives.begin(); it != drives.end(); ++it) {
+        if (!it.key().isLetter() || it.key().unicode() > 'z') {
+            qWarning("Quorant: %s is no drive letter; its folder is not mapped", qPrintable(QString(it.key())));
+            continue;
+        }
+        map.map(it.key().unicode(), it.value().toLocal8Bit().toStdString());
+    }
+    return map;
+}
+
+StandInSettings standInSettingsOf(const QuorantSettings& settings)
+{
+    return StandInSettings{settings.processVariables, settings.errorLogFile.toLocal8Bit().toStdString(),
+                           settings.projectDirectory.toStdWString()};
+}
+
+} // namespace
+
+struct ComponentModule::Parts {
+    explicit Parts(const QuorantSettings& given)
+        : settings(given), fileSystem(driveMapOf(given.drives)), triedFiles(fileSystem, fileSystem),
+          messageBox(given.unattended), components(standInSettingsOf(given), std::cerr),
+          state(ModuleServices{components, environment, triedFiles, messageBox, screen, moduleInfo, std::cerr})
+    {
+        // Each not-found message is reported too: a box may be answered by
+        // no one, and the report says which file, section and entry.
+        messageBox.setNoteShown([this](const std::wstring& text) {
+            state.global.errors.ErrMessage(errors::FileNotFound, text, L"Quorant", L"FindeIniEintrag");
+        });
+    }
+
+    QuorantSettings settings;
+    posix::PosixEnvironment environment;
+    posix::PosixFileSystem fileSystem;
+    qt::TriedFiles triedFiles;
+    posix::PosixModuleInfo moduleInfo;
+    qt::QtMessageBox messageBox;
+    qt::QtScreenMetrics screen;
+    StandInComponents components;
+    ModuleState state;
+};
+
+std::shared_ptr<ComponentModule> ComponentModule::acquire(const QuorantSettings& settings)
+{
+    std::erase_if(loadedModules, [](const std::weak_ptr<ComponentModule>& module) { return module.expired(); });
+    for (const std::weak_ptr<ComponentModule>& module : loadedModules) {
+        std::shared_ptr<ComponentModule> loaded = module.lock();
+        if (loaded && loaded->serves(settings))
+            return loaded;
+    }
+    std::shared_ptr<ComponentModule> created(new ComponentModule(settings));
+    loadedModules.push_back(created);
+    return created;
+}
+
+ComponentModule::ComponentModule(const QuorantSettings& settings) : parts_(std::make_unique<Parts>(settings)) {}
+
+bool ComponentModule::serves(const QuorantSettings& settings) const
+{
+    const QuorantSettings& own = parts_->settings;
+    return own.processVariables == settings.processVariables && own.errorLogFile == settings.errorLogFile &&
+           own.projectDirectory == settings.projectDirectory && own.drives == settings.drives;
+}
+
+ComponentModule::~ComponentModule() = default;
+
+ModuleState& ComponentModule::state() noexcept { return parts_->state; }
+
+const HostPaths& ComponentModule::hostPaths() const noexcept { return parts_->fileSystem; }
+
+qt::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFiles; }
+
+const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
+
+} // namespace quorant

@@ -1,0 +1,185 @@
+#include "component/quorant_widget_p.h"
+
+#include "component/settings_defaults.h"
+#include "control/module_state.h"
+#include "platform/qt/browser_care.h"
+#include "platform/qt/footer_widget.h"
+#include "platform/qt/header_widget.h"
+#include "platform/qt/heading_widget.h"
+#include "platform/qt/web_engine_browser.h"
+
+#include <QDir>
+#include <QShowEvent>
+
+#include <exception>
+
+namespace quorant {
+
+// The interface names the exit button without the core's headers.
+static_assert(QuorantWidget::ExitButton == Footer::ExitButton);
+
+namespace {
+
+const QColor BackColour(0xC0, 0xC0, 0xC0);
+
+std::shared_ptr<const TextTable> readTexts(const QString& file)
+{
+    if (file.isEmpty())
+        return std::make_shared<TextTable>();
+    try {
+        return std::make_shared<TextTable>(TextTable::read(file.toLocal8Bit().toStdString()));
+    } catch (const std::exception& error) {
+        qWarning("Quorant: no texts: %s", error.what());
+        return std::make_shared<TextTable>();
+    }
+}
+
+QString headingKeyText(const TextTable& texts)
+{
+    return QString::fromStdWString(texts.text(Heading::TextKey).value_or(std::wstring(Heading::TextKey)));
+}
+
+} // namespace
+
+StartedControl::StartedControl(QuorantWidget& surface, const QuorantSettings& settings)
+    : module(ComponentModule::acquire(settings)), texts(readTexts(settings.textsFile)),
+      header(new qt::HeaderWidget(QDir(settings.picturesDirectory).filePath(QStringLiteral("Header/logo.png")),
+                                  settings.makerName, &surface)),
+      heading(new qt::HeadingWidget(headingKeyText(*texts), &surface)), browser(new qt::WebEngineBrowser(&surface)),
+      footer(new qt::FooterWidget(settings.picturesDirectory, texts, &surface)), container(surface, module->screen()),
+      headerSite(*header, module->screen()), headingSite(*heading, module->screen()),
+      browserSite(*browser, module->screen(), module->hostPaths(), module->triedFiles()),
+      footerSite(*footer, module->screen()),
+      control(module->state(), ControlSite{container, headerSite, headingSite, browserSite, footerSite, browserTimer})
+{
+    header->setObjectName(QStringLiteral("Header"));
+    heading->setObjectName(QStringLiteral("Ueberschrift"));
+    browser->setObjectName(QStringLiteral("WebBrowser"));
+    footer->setObjectName(QStringLiteral("Fusszeile"));
+}
+
+StartedControl::~StartedControl()
+{
+    control.UserControl_Terminate();
+    // No event may reach the control once it has ended.
+    browserTimer.qtTimer().disconnect();
+    browser->disconnect();
+    footer->disconnect();
+    delete browser;
+    delete footer;
+    delete heading;
+    delete header;
+}
+
+void QuorantWidgetPrivate::start()
+{
+    const QuorantSettings given = withDefaults(settings);
+    started.emplace(q, given);
+    StartedControl& parts = *started;
+    Quorant& control = parts.control;
+    ModuleState& state = parts.module->state();
+    qt::takeCareOf(*parts.browser, given.recovery,
+                   [&state](std::int32_t number, const QString& description, const QString& procName) {
+                       state.global.errors.ErrMessage(number, description.toStdWString(), L"WebBrowser",
+                                                      procName.toStdWString());
+                   });
+    // The browser that asks goes with the control: later, not inside its call.
+    QObject::connect(
+        parts.browser, &qt::WebEngineBrowser::restartRequested, &q, [this] { restart(); }, Qt::QueuedConnection);
+    QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
+    QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q,
+                     [&control] { control.WebBrowser_DownloadComplete(); });
+    QObject::connect(parts.browser, &QWebEngineView::loadFinished, &q, [this](bool ok) {
+        // The browser's own pages (no start page, a drive the panel lacks)
+        // come as data and show that the catalogue page could not be.
+        emit q.pageLoaded(ok && q.url().scheme() != QLatin1String("data"));
+    });
+    // A notice of the panel in the page's place: the page could not be shown.
+    // Queued: it may come while the widget is still being made or shown.
+    QObject::connect(
+        parts.browser, &qt::WebEngineBrowser::noticeShown, &q, [this] { emit q.pageLoaded(false); },
+        Qt::QueuedConnection);
+    QObject::connect(parts.browser, &QWebEngineView::urlChanged, &q, &QuorantWidget::urlChanged);
+    QObject::connect(parts.heading, &qt::HeadingWidget::textChanged, &q, &QuorantWidget::headingChanged);
+    QObject::connect(parts.footer, &qt::FooterWidget::buttonPressed, &q, [this, &control](int button) {
+        control.Fusszeile_ButtonPressed(static_cast<std::int16_t>(button));
+        emit q.footerButtonPressed(button);
+    });
+    // Children made after the widget is shown stay hidden unless shown.
+    if (q.isVisible()) {
+        for (QWidget* child : {static_cast<QWidget*>(parts.header), static_cast<QWidget*>(parts.heading),
+                               static_cast<QWidget*>(parts.browser), static_cast<QWidget*>(parts.footer)})
+            child->show();
+    }
+    control.UserControl_Initialize();
+}
+
+void QuorantWidgetPrivate::restart()
+{
+    started.reset();
+    start();
+    if (q.isVisible())
+        started->control.UserControl_Show();
+}
+
+QuorantWidget::QuorantWidget(QWidget* parent) : QWidget(parent), d_(std::make_unique<QuorantWidgetPrivate>(*this))
+{
+    setAutoFillBackground(true);
+    QPalette surface = palette();
+    surface.setColor(QPalette::Window, BackColour);
+    setPalette(surface);
+}
+
+QuorantWidget::QuorantWidget(const QuorantSettings& settings, QWidget* parent) : QuorantWidget(parent)
+{
+    d_->settings = settings;
+    d_->start();
+}
+
+QuorantWidget::~QuorantWidget() = default;
+
+bool QuorantWidget::setSettings(const QuorantSettings& settings)
+{
+    if (d_->started) {
+        qWarning("Quorant: the control has started; settings count only before that");
+        return false;
+    }
+    d_->settings = settings;
+    return true;
+}
+
+QuorantSettings QuorantWidget::settings() const { return d_->settings; }
+
+bool QuorantWidget::isStarted() const { return d_->started.has_value(); }
+
+QString QuorantWidget::headingText() const { return d_->started ? d_->heading()->text() : QString(); }
+
+QUrl QuorantWidget::url() const { return d_->started ? d_->browser()->url() : QUrl(); }
+
+void QuorantWidget::navigate(const QUrl& url)
+{
+    if (!d_->started) {
+        qWarning("Quorant: navigate before the control has started; %s is not opened", qPrintable(url.toString()));
+        return;
+    }
+    d_->browser()->load(url);
+}
+
+void QuorantWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!d_->started)
+        d_->start();
+    d_->started->control.UserControl_Show();
+}
+
+void QuorantWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (d_->started)
+        d_->started->control.UserControl_Resize();
+}
+
+} // namespace quorant

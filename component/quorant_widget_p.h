@@ -1,0 +1,80 @@
+#pragma once
+
+#include "component/component_module.h"
+#include "control/quorant.h"
+#include "platform/qt/browser_adapter.h"
+#include "platform/qt/control_surface.h"
+#include "platform/qt/footer_adapter.h"
+#include "platform/qt/header_adapter.h"
+#include "platform/qt/heading_adapter.h"
+#include "platform/qt/qt_timer.h"
+#include "standin/text_table.h"
+
+#include <quorant/quorant_widget.h>
+
+#include <memory>
+#include <optional>
+
+namespace quorant {
+
+namespace qt {
+class FooterWidget;
+class HeaderWidget;
+class HeadingWidget;
+class WebEngineBrowser;
+} // namespace qt
+
+// A started control: the children are the widget's Qt children; the
+// adapters, the timer and the control go first when it ends, and the
+// module last.
+struct StartedControl {
+    StartedControl(QuorantWidget& surface, const QuorantSettings& settings);
+    ~StartedControl();
+    StartedControl(const StartedControl&) = delete;
+    StartedControl& operator=(const StartedControl&) = delete;
+
+    std::shared_ptr<ComponentModule> module;
+    std::shared_ptr<const TextTable> texts;
+    qt::HeaderWidget* header;
+    qt::HeadingWidget* heading;
+    qt::WebEngineBrowser* browser;
+    qt::FooterWidget* footer;
+    qt::ControlSurface container;
+    qt::HeaderAdapter headerSite;
+    qt::HeadingAdapter headingSite;
+    qt::BrowserAdapter browserSite;
+    qt::FooterAdapter footerSite;
+    qt::QtTimer browserTimer;
+    Quorant control;
+};
+
+// The widget's inside, for the tests and the tools of this project; not
+// part of the installed interface.
+class QuorantWidgetPrivate {
+public:
+    static QuorantWidgetPrivate& get(QuorantWidget& widget) { return *widget.d_; }
+    static const QuorantWidgetPrivate& get(const QuorantWidget& widget) { return *widget.d_; }
+
+    explicit QuorantWidgetPrivate(QuorantWidget& widget) : q(widget) {}
+
+    // Builds the children and raises the control's initialize.
+    void start();
+    // Ends the control and builds it anew, with new children, as if the
+    // widget were made again (and shown again when it is shown): Retry on
+    // the notice that no start page was found.
+    void restart();
+
+    // Of a started control only.
+    qt::HeaderWidget* header() const { return started->header; }
+    qt::HeadingWidget* heading() const { return started->heading; }
+    qt::WebEngineBrowser* browser() const { return started->browser; }
+    qt::FooterWidget* footer() const { return started->footer; }
+    bool isBrowserTimerActive() const { return started->browserTimer.isEnabled(); }
+    const Quorant& control() const { return started->control; }
+
+    QuorantWidget& q;
+    QuorantSettings settings;
+    std::optional<StartedControl> started;
+};
+
+} // namespace quorant

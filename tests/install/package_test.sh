@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The Debian packages CPack makes of the build: what each holds, what the
+# runtime package depends on, and lintian's verdict (no errors).
+#   package_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorant-package.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+# The tools' own temporary files (lintian's, the compiler's) go there too.
+export TMPDIR=$scratch
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 || {
+  cat "$scratch/cpack.log"; exit 1; }
+fail() { echo "FAIL: $*"; exit 1; }
+deb() { ls "$scratch"/"$1"_*.deb 2>/dev/null | head -1; }
+has() { # PACKAGE PATH-PATTERN: the package holds a file matching it
+  dpkg-deb -c "$(deb "$1")" | awk '{print $6}' | grep -Eq "$2" || fail "$1 lacks $2"
+}
+
+for package in libquorant libquorant-dev quorant-viewer; do
+  [ -n "$(deb $package)" ] || fail "no package $package"
+  dpkg-deb -x "$(deb $package)" "$scratch/root"
+done
+arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
+has libquorant "^\./usr/lib/$arch/Quorant\.so$"
+has libquorant "^\./usr/share/doc/libquorant/copyright$"
+has libquorant-dev '^\./usr/include/quorant/quorant_widget\.h$'
+has libquorant-dev '^\./usr/include/quorant/quorant_export\.h$'
+has libquorant-dev "^\./usr/lib/$arch/cmake/Quorant/QuorantConfig\.cmake$"
+has libquorant-dev "^\./usr/lib/$arch/cmake/Quorant/QuorantConfigVersion\.cmake$"
+has libquorant-dev "^\./usr/lib/$arch/qt6/plugins/designer/quorant_designer\.so$"
+has libquorant-dev "^\./usr/lib/$arch/pkgconfig/quorant\.pc$"
+has quorant-viewer '^\./usr/bin/quorant-viewer$'
+has quorant-viewer '^\./usr/bin/quorant-check$'
+has quorant-viewer '^\./usr/share/quorant/demo/panel/Quorant/Quorant\.ini$'
+if dpkg-deb -c "$(deb libquorant-dev)" | grep -q 'Quorant\.so$'; then fail "libquorant-dev holds the library"; fi
+
+depends=$(dpkg-deb -f "$(deb libquorant)" Depends)
+for needed in libqt6webenginewidgets6 libqt6widgets6 libc6; do
+  grep -q "$needed" <<<"$depends" || fail "libquorant does not depend on $needed: $depends"
+done
+grep -q 'libquorant (= ' <<<"$(dpkg-deb -f "$(deb quorant-viewer)" Depends)" || fail "viewer without libquorant"
+
+# The packaged library, stripped, exports the interface alone too.
+"$(dirname "$0")/exports_test.sh" "$scratch/root/usr/lib/$arch/Quorant.so"
+
+# The extracted tree works as installed: the viewer finds its library.
+QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/quorant-viewer" --version >/dev/null 2>&1 ||
+  fail "the extracted viewer does not start"
+
+if command -v lintian >/dev/null; then
+  lintian --tag-display-limit 0 "$scratch"/*.deb >"$scratch/lintian.txt" 2>&1 || true
+  cat "$scratch/lintian.txt"
+  if grep -q '^E:' "$scratch/lintian.txt"; then fail "lintian reports errors"; fi
+  echo "lintian: $(grep -c '^E:' "$scratch/lintian.txt") errors, $(grep -c '^W:' "$scratch/lintian.txt") warnings"
+else
+  fail "lintian is not installed (scripts/deps.sh installs it)"
+fi
+echo "packages: $(cd "$scratch" && ls *.deb | tr '\n' ' ')"
