@@ -31,9 +31,15 @@ void appendUtf8(std::string& out, char32_t c)
 
 std::string toUtf8(std::wstring_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (wchar_t c : text)
+    // Most texts are ASCII throughout: written straight into place.
+    std::string out(text.size(), '\0');
+    std::size_t ascii = 0;
+    while (ascii < text.size() && text[ascii] >= 0 && text[ascii] < 0x80) {
+        out[ascii] = static_cast<char>(text[ascii]);
+        ++ascii;
+    }
+    out.resize(ascii);
+    for (const wchar_t c : text.substr(ascii))
         appendUtf8(out, static_cast<char32_t>(c));
     return out;
 }

@@ -4,16 +4,10 @@
 
 namespace quorant {
 
-wchar_t nextCharacter(const char*& position, const char* end)
+wchar_t nextNonAsciiCharacter(const char*& position, const char* end)
 {
     const auto byte = static_cast<unsigned char>(*position);
-    // Every C library locale is ASCII-compatible: a byte below 128 is that
-    // character. Of the others, those that are characters by themselves need
-    // no multibyte conversion.
-    if (byte < 0x80) {
-        ++position;
-        return static_cast<wchar_t>(byte);
-    }
+    // Those that are characters by themselves need no multibyte conversion.
     const std::wint_t single = std::btowc(byte);
     if (single != WEOF) {
         ++position;
@@ -33,12 +27,13 @@ wchar_t nextCharacter(const char*& position, const char* end)
 
 std::wstring decodeCodePage(std::string_view bytes)
 {
-    std::wstring text;
-    text.reserve(bytes.size());
+    std::wstring text(bytes.size(), L'\0');
+    std::size_t length = 0;
     const char* position = bytes.data();
     const char* const end = position + bytes.size();
     while (position != end)
-        text += nextCharacter(position, end);
+        text[length++] = nextCharacter(position, end);
+    text.resize(length);
     return text;
 }
 

@@ -11,8 +11,20 @@ namespace quorant {
 // there is taken as the Latin-1 character of the same value, so that no byte
 // is lost and nothing fails.
 
+wchar_t nextNonAsciiCharacter(const char*& position, const char* end);
+
 // Decodes the character at position (position < end) and moves past it.
-wchar_t nextCharacter(const char*& position, const char* end);
+inline wchar_t nextCharacter(const char*& position, const char* end)
+{
+    // Every C library locale is ASCII-compatible: a byte below 128 is that
+    // character.
+    const auto byte = static_cast<unsigned char>(*position);
+    if (byte < 0x80) {
+        ++position;
+        return static_cast<wchar_t>(byte);
+    }
+    return nextNonAsciiCharacter(position, end);
+}
 
 std::wstring decodeCodePage(std::string_view bytes);
 

@@ -1,118 +1,113 @@
 #include "ini/ini_search.h"
 
-#include "host/text.h"
 #include "ini/code_page.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
+#include <optional>
 
 namespace quorant {
 
 namespace {
 
-// The scan relies on an ASCII-compatible code page, as every C library
-// locale is: "[", CR and LF are those single bytes, and CR and LF never
-// belong to another character.
-bool isLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
-
-const char* endOfLine(const char* position, const char* end)
-{
-    while (position != end && !isLineEnd(*position))
-        ++position;
-    return position;
-}
-
-// From the end of a line past its terminator to the start of the next.
-const char* nextLine(const char* lineEnd, const char* end)
-{
-    if (lineEnd == end)
-        return end;
-    if (*lineEnd++ == '\r' && lineEnd != end && *lineEnd == '\n')
-        ++lineEnd;
-    return lineEnd;
-}
-
-const char* find(const char* from, const char* end, char wanted)
-{
-    const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
-    return found ? static_cast<const char*>(found) : end;
-}
-
-// A text that lines are compared with, character by character, without
-// regard to case: a line's character matches when it equals the given one or
-// its upper case equals the given one's upper case.
-class Pattern {
+// Compares a line with a text character by character, without regard to
+// case: a line's character matches when it equals the given one or its upper
+// case equals the given one's upper case.
+class LineMatcher {
 public:
-    explicit Pattern(std::wstring text) : text_(std::move(text)), upper_(upperCase(text_)) {}
-
-    // Whether the line from position on begins with the pattern, comparing
-    // up to the first mismatch; position is left after the pattern when it
-    // matches.
-    bool matchAt(const char*& position, const char* end)
+    LineMatcher(const IniIndex& index, const char* begin, const char* end) : index_(index), position_(begin), end_(end)
     {
-        for (std::size_t i = 0; i < text_.size(); ++i) {
-            if (position == end || isLineEnd(*position))
+    }
+
+    // Whether the line goes on with the text; stops at the first mismatch.
+    bool match(std::wstring_view text)
+    {
+        for (const wchar_t wanted : text) {
+            if (position_ == end_)
                 return false;
-            const wchar_t c = nextCharacter(position, end);
-            if (c != text_[i] && upperOf(c) != upper_[i])
+            const wchar_t c = nextCharacter(position_, end_);
+            if (c != wanted && index_.upper(c) != index_.upper(wanted))
                 return false;
         }
         return true;
     }
+    bool atEnd() const noexcept { return position_ == end_; }
+    std::string_view rest() const noexcept
+    {
+        return std::string_view(position_, static_cast<std::size_t>(end_ - position_));
+    }
 
 private:
-    // The locale's upper case, asked once per pattern for each character
-    // below 128: the same few letters open most lines.
-    wchar_t upperOf(wchar_t c)
-    {
-        if (c <= 0 || c >= static_cast<wchar_t>(asciiUpper_.size()))
-            return upperCase(c);
-        wchar_t& upper = asciiUpper_[static_cast<std::size_t>(c)];
-        if (upper == 0)
-            upper = upperCase(c);
-        return upper;
-    }
-
-    std::wstring text_;
-    std::wstring upper_;
-    std::array<wchar_t, 128> asciiUpper_{}; // 0: not asked yet
+    const IniIndex& index_;
+    const char* position_;
+    const char* end_;
 };
 
-// The start of the line after the first header of the section, or nullptr.
-// Only lines that begin with "[" are compared, found by a fast search.
-const char* findSection(const char* begin, const char* end, Pattern header)
+// The place among the section breaks of the first line that is the header
+// "[" + Section + "]", or nullopt. All lines count: the caller keeps to its
+// first lines.
+std::optional<std::size_t> findHeader(IniIndex& index, const IniState& ini, std::wstring_view Section)
 {
-    for (const char* bracket = begin; (bracket = find(bracket, end, '[')) != end; ++bracket) {
-        if (bracket != begin && !isLineEnd(bracket[-1]))
+    if (const std::optional<std::size_t>* found = index.headerFound(Section))
+        return *found;
+    const std::uint64_t key = index.headerKey(Section);
+    const std::vector<std::uint64_t>& keys = index.breakKeys();
+    std::optional<std::size_t> place;
+    for (std::size_t at = 0; at < keys.size() && !place; ++at) {
+        if (keys[at] != key)
             continue;
-        const char* position = bracket;
-        if (header.matchAt(position, end) && (position == end || isLineEnd(*position)))
-            return nextLine(position, end);
+        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, index.breakLines()[at]);
+        const char* const text = ini.IniText.data();
+        LineMatcher matcher(index, text + line.begin, text + line.end);
+        if (matcher.match(L"[") && matcher.match(Section) && matcher.match(L"]") && matcher.atEnd())
+            place = at;
     }
-    return nullptr;
+    index.noteHeader(Section, place);
+    return place;
+}
+
+// Whether a name's character can stand for the "=" that ends a name.
+bool holdsEquals(const IniIndex& index, std::wstring_view Entry)
+{
+    return std::any_of(Entry.begin(), Entry.end(),
+                       [&](wchar_t c) { return c == L'=' || index.upper(c) == index.upper(L'='); });
 }
 
 } // namespace
 
-std::optional<std::wstring> findIniValue(const IniState& ini, std::wstring_view Section, std::wstring_view Entry)
+std::optional<std::wstring> findIniValue(IniState& ini, std::wstring_view Section, std::wstring_view Entry)
 {
     const auto count =
         std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(ini.IniLineCount, 0)), ini.IniLineEnds.size());
     if (count == 0)
         return std::nullopt;
-    const char* const begin = ini.IniText.data();
-    const char* const end = begin + ini.IniLineEnds[count - 1];
+    IniIndex& index = ini.IniLookupIndex;
+    index.update(ini.IniText, ini.IniLineEnds);
+    const char* const text = ini.IniText.data();
 
-    const char* line = findSection(begin, end, Pattern(L"[" + std::wstring(Section) + L"]"));
-    if (!line)
+    const std::optional<std::size_t> header = findHeader(index, ini, Section);
+    const std::vector<std::size_t>& breaks = index.breakLines();
+    if (!header || breaks[*header] >= count)
         return std::nullopt;
-    Pattern key(std::wstring(Entry) + L"=");
-    for (; line != end && *line != '['; line = nextLine(endOfLine(line, end), end)) {
-        const char* position = line;
-        if (key.matchAt(position, end))
-            return decodeCodePage(
-                std::string_view(position, static_cast<std::size_t>(endOfLine(position, end) - position)));
+    // The section ends before the next line that begins with "[".
+    const std::size_t first = breaks[*header] + 1;
+    const std::size_t end = *header + 1 < breaks.size() ? std::min(breaks[*header + 1], count) : count;
+    // A line's hash covers the name before its first "=", so it tells
+    // nothing about a name that holds "=" itself: then every line of the
+    // section is compared.
+    const bool byKey = !holdsEquals(index, Entry);
+    const std::uint64_t* const keys = byKey ? index.sectionKeys(ini.IniText, ini.IniLineEnds, *header) : nullptr;
+    const std::uint64_t key = index.entryKey(Entry);
+    const std::size_t lines = end - first;
+    for (std::size_t at = 0; at < lines; ++at) {
+        if (keys) {
+            at = static_cast<std::size_t>(std::find(keys + at, keys + lines, key) - keys);
+            if (at == lines)
+                break;
+        }
+        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, first + at);
+        LineMatcher matcher(index, text + line.begin, text + line.end);
+        if (matcher.match(Entry) && matcher.match(L"="))
+            return decodeCodePage(matcher.rest());
     }
     return std::nullopt;
 }

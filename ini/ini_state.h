@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ini/ini_index.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,7 @@ struct IniState {
     // Where line n ends in IniText (before its terminator), in place n - 1;
     // at most Capacity lines.
     std::vector<std::size_t> IniLineEnds;
+    IniIndex IniLookupIndex;       // of the lines in IniText, made at the first lookup
     std::int16_t IniLineCount = 0; // lookups see only the first IniLineCount lines
     bool IniOpen = false;
     std::wstring IniFileName;

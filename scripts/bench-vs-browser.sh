@@ -1,70 +1,135 @@
 #!/usr/bin/env bash
-# The viewer's cost next to a bare browser, both sides in one run: RUNS
-# (default 10) alternating starts of quorant-viewer on the bundled demo and
-# of quorant-barebrowser on the same start page, offscreen, after one
-# warm-up start of each. For each start: the wall time from launch to the
-# start page drawn, the program's own peak resident size, and over all its
-# processes (the browser engine's helpers too) the sum of peak resident
-# sizes and of proportional set sizes, as StartupReport prints them.
-# Prints every start, then the medians and the ratios viewer / bare.
-# Uses the build in $BUILD_DIR (build/ when not set).
+# The viewer's cost next to a bare browser, both sides in one run, started
+# alternately (which side goes first alternates too), after one warm-up
+# start of each:
+#
+#   scripts/bench-vs-browser.sh [--xvfb] [--cores N] [--idle SECONDS] [RUNS]
+#
+# The viewer is quorant-viewer on the bundled demo; the bare browser is
+# quorant-barebrowser, a default QWebEngineView program, on the same start
+# page. Both measure with the same code (apps/barebrowser/).
+#
+#   (default)      each start: the wall time from launch to the start page
+#                  drawn, the program's own peak resident size, and over all
+#                  its processes the sum of peak resident sizes and of
+#                  proportional set sizes (StartupReport)
+#   --idle SECONDS 20 s after the page is drawn, over SECONDS: the CPU use of
+#                  all processes in percent of a core, their context switches
+#                  a second and the GUI thread's longest busy stretch
+#                  (IdleReport; both sides run with Qt's own event loop,
+#                  QT_NO_GLIB=1, whose wake-up and sleep the stretch is
+#                  measured between)
+#   --xvfb         on an X display of Xvfb with software OpenGL, started for
+#                  the run on $XVFB_DISPLAY (default :99); else offscreen
+#   --cores N      both sides on the first N cores only (taskset)
+#   RUNS           starts a side (default 10)
+#
+# Prints every start, then per figure the median of each side, the spread
+# (lowest to highest) and the ratio of the medians, viewer / bare. Uses the
+# build in $BUILD_DIR (build/ when not set); $VIEWER and $BARE name other
+# programs to compare.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+xvfb=false cores="" idle=0
+while [ $# -gt 0 ]; do
+  case $1 in
+  --xvfb) xvfb=true ;;
+  --cores) cores=$2; shift ;;
+  --idle) idle=$2; shift ;;
+  *) break ;;
+  esac
+  shift
+done
 runs=${1:-10}
 build=${BUILD_DIR:-build}
-viewer="$build/apps/viewer/quorant-viewer"
-bare="$build/apps/barebrowser/quorant-barebrowser"
+viewer=${VIEWER:-$build/apps/viewer/quorant-viewer}
+bare=${BARE:-$build/apps/barebrowser/quorant-barebrowser}
 page="$PWD/demo/drives/D/Documentation/PX-400/Vorda_Data/html/StartETK.html"
-cmake --build "$build" --target quorant-viewer quorant-barebrowser -j"$(nproc)" >/dev/null
+[ -n "${VIEWER:-}${BARE:-}" ] || cmake --build "$build" --target quorant-viewer quorant-barebrowser -j"$(nproc)" >/dev/null
 
-# The same engine settings on both sides: those the viewer's component sets
-# for itself on the offscreen platform.
-export QT_QPA_PLATFORM=offscreen
-export QTWEBENGINE_CHROMIUM_FLAGS="--disable-background-networking --disable-component-update \
---disable-domain-reliability --disable-breakpad --no-pings --disable-gpu"
-[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
+scratch=$(mktemp -d)
+cleanup() {
+  [ -z "${xvfbPid:-}" ] || kill "$xvfbPid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 
-# One start: "ms own-peak-kib processes peak-kib pss-kib".
+# No flags of the user's: each side sets what it sets for itself.
+unset QTWEBENGINE_CHROMIUM_FLAGS
+if $xvfb; then
+  command -v Xvfb >/dev/null || scripts/deps.sh xvfb
+  export DISPLAY=${XVFB_DISPLAY:-:99} QT_QPA_PLATFORM=xcb
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+  xvfbPid=$!
+  sleep 1
+else
+  export QT_QPA_PLATFORM=offscreen
+fi
+pin=()
+[ -z "$cores" ] || pin=(taskset -c "0-$((cores - 1))")
+((idle == 0)) || export QT_NO_GLIB=1
+
+# One start: the figures of its report line, space-separated.
 start() {
-  local launched line
+  local launched out
   launched=$EPOCHREALTIME
-  line=$("$@" 2>/dev/null | grep '^startup: ') || {
+  out=$("${pin[@]}" "$@" 2>/dev/null) || {
     echo "failed: $*" >&2
     exit 1
   }
-  awk -v launched="$launched" '{
-    for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
-    printf "%.1f %d %d %d %d\n", (v["painted-at"] - launched) * 1000, v["own-peak-kib"], v["processes"],
-      v["peak-kib"], v["pss-kib"] }' <<<"$line"
+  if ((idle)); then
+    grep '^idle: ' <<<"$out" | awk '{ for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
+      printf "%.3f %.1f %.2f\n", v["cpu-percent"], v["wakeups-per-s"], v["longest-busy-ms"] }'
+  else
+    grep '^startup: ' <<<"$out" | awk -v launched="$launched" '{
+      for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
+      printf "%.1f %d %d %d %d\n", (v["painted-at"] - launched) * 1000, v["own-peak-kib"], v["processes"],
+        v["peak-kib"], v["pss-kib"] }'
+  fi
 }
-viewerStart() { start "$viewer" --report-startup; }
-bareStart() { start "$bare" "$page"; }
+if ((idle)); then
+  viewerStart() { start "$viewer" --report-idle "$idle"; }
+  bareStart() { start "$bare" --report-idle "$idle" "$page"; }
+  columns=(cpu-percent wakeups-per-s longest-busy-ms)
+  metrics=("cpu-percent:2" "wakeups-per-s:3" "longest-busy-ms:4")
+else
+  viewerStart() { start "$viewer" --report-startup; }
+  bareStart() { start "$bare" "$page"; }
+  columns=(ms own-peak-kib procs tree-peak-kib tree-pss-kib)
+  metrics=("ms:2" "own-peak-kib:3" "tree-peak-kib:5" "tree-pss-kib:6")
+  viewerStart >/dev/null
+  bareStart >/dev/null
+fi
 
-viewerStart >/dev/null
-bareStart >/dev/null
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
-printf '%-7s %4s %9s %12s %5s %13s %12s\n' side run ms own-peak-kib procs tree-peak-kib tree-pss-kib
+echo "platform $QT_QPA_PLATFORM${DISPLAY:+ ($DISPLAY)}, cores ${cores:-all}, $runs runs a side"
+results="$scratch/results"
+printf '%-7s %4s' side run
+printf ' %14s' "${columns[@]}"
+echo
 for ((i = 1; i <= runs; ++i)); do
-  # Alternate which side goes first.
   if ((i % 2)); then order=(viewer bare); else order=(bare viewer); fi
   for side in "${order[@]}"; do
     figures=$("${side}Start")
     echo "$side $figures" >>"$results"
-    # shellcheck disable=SC2086
-    printf '%-7s %4d %9.1f %12d %5d %13d %12d\n' "$side" "$i" $figures
+    printf '%-7s %4d' "$side" "$i"
+    printf ' %14s' $figures
+    echo
   done
 done
 
 median() { # side column
-  awk -v side="$1" -v col="$2" '$1 == side { print $col }' "$results" | sort -n |
+  awk -v side="$1" -v col="$2" '$1 == side { print $col }' "$results" | sort -g |
     awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+spread() { # side column
+  awk -v side="$1" -v col="$2" '$1 == side { print $col }' "$results" | sort -g | sed -n '1p;$p' | paste -sd'-'
+}
 echo
-printf '%-24s %12s %12s %7s\n' "median of $runs" viewer bare ratio
-for metric in "ms:2" "own-peak-kib:3" "tree-peak-kib:5" "tree-pss-kib:6"; do
+printf '%-18s %12s %12s %22s %22s %8s\n' "median of $runs" viewer bare "viewer spread" "bare spread" ratio
+for metric in "${metrics[@]}"; do
   name=${metric%%:*} col=${metric##*:}
   v=$(median viewer "$col") b=$(median bare "$col")
-  awk -v n="$name" -v v="$v" -v b="$b" 'BEGIN { printf "%-24s %12.1f %12.1f %7.3f\n", n, v, b, v / b }'
+  awk -v n="$name" -v v="$v" -v b="$b" -v vs="$(spread viewer "$col")" -v bs="$(spread bare "$col")" \
+    'BEGIN { printf "%-18s %12.3f %12.3f %22s %22s %8s\n", n, v, b, vs, bs, (b > 0 ? sprintf("%.3f", v / b) : "-") }'
 done

@@ -13,6 +13,9 @@ packages=(
   fonts-dejavu-core valgrind
 )
 
+# Extra packages a script needs for itself may follow as arguments.
+packages+=("$@")
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,10 +1,10 @@
 #include "apps/common/process_memory.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "apps/common/process_tree.h"
+
 #include <QFile>
-#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace quorant {
 
@@ -22,22 +22,6 @@ long kibField(const QString& file, const QByteArray& name)
     return 0;
 }
 
-// The process and all processes below it.
-QList<QString> processTree(const QString& pid)
-{
-    QList<QString> tree{pid};
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks.filePath(task + QStringLiteral("/children")));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& child : children.readAll().split(' '))
-            if (!child.trimmed().isEmpty())
-                tree += processTree(QString::fromLatin1(child.trimmed()));
-    }
-    return tree;
-}
-
 } // namespace
 
 ProcessMemory measureProcessMemory()
@@ -45,7 +29,7 @@ ProcessMemory measureProcessMemory()
     ProcessMemory memory;
     memory.ownResident = kibField(QStringLiteral("/proc/self/status"), "VmRSS:");
     memory.ownPeak = kibField(QStringLiteral("/proc/self/status"), "VmHWM:");
-    const QList<QString> tree = processTree(QString::number(QCoreApplication::applicationPid()));
+    const QStringList tree = ownProcessTree();
     memory.processes = static_cast<int>(tree.size());
     for (const QString& pid : tree) {
         const QString status = QStringLiteral("/proc/%1/status").arg(pid);

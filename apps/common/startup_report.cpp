@@ -20,7 +20,8 @@ constexpr int PollMilliseconds = 2;
 
 } // namespace
 
-StartupReport::StartupReport(QWebEngineView& view, QObject* parent) : QObject(parent), view_(view)
+StartupReport::StartupReport(QWebEngineView& view, Ending ending, QObject* parent)
+    : QObject(parent), view_(view), ending_(ending)
 {
     connect(&view_, &QWebEngineView::loadFinished, this, &StartupReport::loaded);
     connect(&poll_, &QTimer::timeout, this, &StartupReport::poll);
@@ -28,6 +29,7 @@ StartupReport::StartupReport(QWebEngineView& view, QObject* parent) : QObject(pa
 
 void StartupReport::loaded(bool ok)
 {
+    // Only the first page counts.
     if (waitingForFrame_)
         return;
     if (!ok) {
@@ -63,7 +65,10 @@ void StartupReport::report()
     std::printf("startup: painted-at=%lld.%06lld own-peak-kib=%ld processes=%d peak-kib=%ld pss-kib=%ld\n",
                 micros / 1000000, micros % 1000000, memory.ownPeak, memory.processes, memory.treePeak, memory.treePss);
     std::fflush(stdout);
-    QCoreApplication::exit(0);
+    if (ending_ == ExitWhenDrawn)
+        QCoreApplication::exit(0);
+    else
+        emit drawn();
 }
 
 } // namespace quorant

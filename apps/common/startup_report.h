@@ -18,11 +18,17 @@ namespace quorant {
 // and pss-kib count the process and every process below it (the browser
 // engine's helpers): the sum of their peak resident sizes and of their
 // proportional set sizes. A page that fails to load ends it with 1.
+// With KeepRunning it emits drawn() instead of ending the application.
 class StartupReport : public QObject {
     Q_OBJECT
 
 public:
-    explicit StartupReport(QWebEngineView& view, QObject* parent = nullptr);
+    enum Ending { ExitWhenDrawn, KeepRunning };
+
+    explicit StartupReport(QWebEngineView& view, Ending ending = ExitWhenDrawn, QObject* parent = nullptr);
+
+signals:
+    void drawn();
 
 private:
     void loaded(bool ok);
@@ -31,6 +37,7 @@ private:
 
     QWebEngineView& view_;
     QTimer poll_;
+    Ending ending_;
     bool waitingForFrame_ = false;
 };
 

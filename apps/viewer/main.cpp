@@ -1,3 +1,4 @@
+#include "apps/common/idle_report.h"
 #include "apps/common/startup_report.h"
 #include "apps/viewer/exit_guard.h"
 #include "apps/viewer/installation.h"
@@ -67,8 +68,15 @@ int run(const QuorantSettings& settings, const ViewerOptions& options)
     if (!options.screenshotFile.isEmpty())
         screenshot = std::make_unique<ScreenshotTaker>(*control, options.screenshotFile, options.timeoutSeconds);
     std::unique_ptr<StartupReport> startup;
-    if (options.reportStartup)
-        startup = std::make_unique<StartupReport>(*control->findChild<QWebEngineView*>());
+    std::unique_ptr<IdleReport> idle;
+    auto* browser = control->findChild<QWebEngineView*>();
+    if (options.reportIdleSeconds > 0) {
+        startup = std::make_unique<StartupReport>(*browser, StartupReport::KeepRunning);
+        idle = std::make_unique<IdleReport>(options.reportIdleSeconds);
+        QObject::connect(startup.get(), &StartupReport::drawn, idle.get(), &IdleReport::start);
+    } else if (options.reportStartup) {
+        startup = std::make_unique<StartupReport>(*browser);
+    }
     if (options.kiosk)
         window->showFullScreen();
     else

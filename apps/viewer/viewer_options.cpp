@@ -33,6 +33,10 @@ void addOptions(QCommandLineParser& parser)
          QStringLiteral("seconds")},
         {QStringLiteral("report-startup"),
          QStringLiteral("Once the start page is drawn, prints the time and the memory used, and exits.")},
+        {QStringLiteral("report-idle"),
+         QStringLiteral("As --report-startup, then 20 s later watches the viewer for the given seconds and prints its "
+                        "CPU use, wakeups and longest busy stretch, and exits."),
+         QStringLiteral("seconds")},
     });
 }
 
@@ -63,6 +67,12 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
     options.offscreen = parser.isSet(QStringLiteral("offscreen"));
     options.reportStartup = parser.isSet(QStringLiteral("report-startup"));
     options.kiosk = parser.isSet(QStringLiteral("kiosk"));
+    if (parser.isSet(QStringLiteral("report-idle"))) {
+        bool number = false;
+        options.reportIdleSeconds = parser.value(QStringLiteral("report-idle")).toInt(&number);
+        if (!number || options.reportIdleSeconds <= 0)
+            return mistake(QStringLiteral("--report-idle takes a number of seconds"));
+    }
     if (parser.isSet(QStringLiteral("resolution"))) {
         bool number = false;
         const int pixels = parser.value(QStringLiteral("resolution")).toInt(&number);

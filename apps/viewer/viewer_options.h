@@ -21,6 +21,9 @@ struct ViewerOptions {
     bool offscreen = false;
     // Print when the start page is drawn, with the memory used, and exit.
     bool reportStartup = false;
+    // As reportStartup, then print what the viewer costs while idle over
+    // this many seconds, and exit; 0: not asked.
+    int reportIdleSeconds = 0;
     // Drives beyond those of the installation, or instead of them.
     QMap<QChar, QString> drives;
     // Full screen, frameless, the pointer hidden when idle; Exit ends the

@@ -1,17 +1,15 @@
 // The control's own cost in the simulated host (the simulator's fakes,
 // whose tracing is included; the trace is dropped, not written): create
 // and UserControl_Initialize, UserControl_Show, UserControl_Terminate, on
-// a machine INI file of 5000 lines, the most the reader takes.
-//
-// The footer set-up makes twenty lookups, each scanning the file from its
-// first line: "SectionsFirst" puts the sections the control reads at the
-// top of the file, "SectionsLast" at its end, after 4990 other lines (the
-// slowest file of that size). "TenLines" is the demo-sized file.
+// machine INI files of every shape the INI benchmark reads, of the demo's
+// size (36 lines) and of the most the reader takes (5000 lines).
 
+#include "bench/ini_files/ini_shapes.h"
 #include "control/quorant.h"
 #include "testing/harness/good_world.h"
 #include "testing/harness/loaded_module.h"
 #include "testing/harness/placed_control.h"
+#include <quorant/process_variable_names.h>
 
 #include <benchmark/benchmark.h>
 
@@ -23,46 +21,22 @@
 namespace quorant::bench {
 namespace {
 
-const std::string Sections = harness::goodIniText();
-constexpr int SectionLines = 10;
-
-std::string otherLines(int count)
-{
-    std::string text;
-    for (int n = 1; n <= count; ++n) {
-        if (n % 50 == 1)
-            text += "[Section" + std::to_string(n / 50) + "]\r\n";
-        else
-            text += "Entry" + std::to_string(n) + "=a value of some length, " + std::to_string(n) + "\r\n";
-    }
-    return text;
-}
-
-enum class Layout { TenLines, SectionsFirst, SectionsLast };
-
-std::string iniText(Layout layout)
-{
-    switch (layout) {
-    case Layout::TenLines: return Sections;
-    case Layout::SectionsFirst: return Sections + otherLines(5000 - SectionLines);
-    case Layout::SectionsLast: return otherLines(5000 - SectionLines) + Sections;
-    }
-    return {};
-}
-
-// The good world with the chosen INI file and a browser that is idle at
-// once.
-fake::FakeWorld benchWorld(Layout layout)
+// The good world, serving machine 3 with the chosen INI file, and a browser
+// that is idle at once.
+fake::FakeWorld benchWorld(IniShape shape, int lineCount)
 {
     fake::FakeWorld w = harness::goodWorld();
-    w.files[harness::IniFile] = {iniText(layout), false, false};
+    w.processVariables[processvar::MachineNumber] = {Variant::i2(MachineNumber), {}};
+    w.processVariables[processvar::MachineCount] = {Variant::i2(MachineNumber), {}};
+    w.processVariables[processvar::machineDesignation(MachineNumber)] = {Variant::string(L"Press 4711"), {}};
+    w.files[harness::IniFile] = {machineIniText(shape, lineCount), false, false};
     w.browser = {};
     return w;
 }
 
 // The loaded component, kept across the lives as on a panel.
 struct Component {
-    explicit Component(Layout layout) : world(benchWorld(layout)) {}
+    Component(IniShape shape, int lineCount) : world(benchWorld(shape, lineCount)) {}
     fake::FakeWorld world;
     fake::TraceLog log;
     std::ostringstream fallback;
@@ -71,10 +45,10 @@ struct Component {
     void dropTrace() { benchmark::DoNotOptimize(log.take()); }
 };
 
-void BM_CreateShowTerminate(benchmark::State& state, Layout layout)
+void CreateShowTerminate(benchmark::State& state, IniShape shape)
 {
     std::setlocale(LC_ALL, "C.UTF-8");
-    Component component(layout);
+    Component component(shape, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         harness::FakeSite site(component.world, component.log);
         Quorant control(component.loaded.state(), site.site());
@@ -87,10 +61,10 @@ void BM_CreateShowTerminate(benchmark::State& state, Layout layout)
 }
 
 // One show of a created instance: the INI file read and the footer set up.
-void BM_Show(benchmark::State& state, Layout layout)
+void Show(benchmark::State& state, IniShape shape)
 {
     std::setlocale(LC_ALL, "C.UTF-8");
-    Component component(layout);
+    Component component(shape, static_cast<int>(state.range(0)));
     harness::FakeSite site(component.world, component.log);
     Quorant control(component.loaded.state(), site.site());
     control.UserControl_Initialize();
@@ -102,11 +76,23 @@ void BM_Show(benchmark::State& state, Layout layout)
     control.UserControl_Terminate();
 }
 
-BENCHMARK_CAPTURE(BM_CreateShowTerminate, TenLines, Layout::TenLines)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_CreateShowTerminate, SectionsFirst, Layout::SectionsFirst)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_CreateShowTerminate, SectionsLast, Layout::SectionsLast)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Show, SectionsFirst, Layout::SectionsFirst)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Show, SectionsLast, Layout::SectionsLast)->Unit(benchmark::kMicrosecond);
+// Each as Name/Shape/lines.
+bool registerLives()
+{
+    for (const IniShape shape : AllShapes) {
+        const std::string suffix = "/" + std::string(shapeName(shape));
+        benchmark::RegisterBenchmark(("CreateShowTerminate" + suffix).c_str(), CreateShowTerminate, shape)
+            ->Arg(LineCounts.front())
+            ->Arg(LineCounts.back())
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Show" + suffix).c_str(), Show, shape)
+            ->Arg(LineCounts.back())
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}
+
+[[maybe_unused]] const bool livesRegistered = registerLives();
 
 } // namespace
 } // namespace quorant::bench

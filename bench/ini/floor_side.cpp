@@ -1,22 +1,19 @@
 // The floor: reading the file through the same adapter and splitting it
-// into lines at CR, CR LF and LF, nothing else.
+// into lines at CR, CR LF and LF with the reader's own search for line
+// ends, nothing else.
 #include "footer_benchmark.h"
 
 #include "host/text.h"
+#include "ini/ini_file_reader.h"
 #include "platform/posix/posix_file_system.h"
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace quorant::bench {
 namespace {
-
-const char* find(const char* from, const char* end, char wanted)
-{
-    const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
-    return found ? static_cast<const char*>(found) : end;
-}
 
 // The buffers stay from one read to the next, as the reader's do.
 struct SplitFile {
@@ -29,25 +26,18 @@ void readLines(FileSystem& files, const std::wstring& fileName, SplitFile& split
     constexpr std::size_t ChunkSize = 64 * 1024;
     const std::unique_ptr<InputFile> file = files.openForReading(fileName);
     split.bytes.clear();
+    const auto chunk = std::make_unique_for_overwrite<char[]>(ChunkSize);
     for (;;) {
-        const std::size_t before = split.bytes.size();
-        split.bytes.resize(before + ChunkSize);
-        const std::size_t got = file->read(std::span<char>(split.bytes.data() + before, ChunkSize));
-        split.bytes.resize(before + got);
+        const std::size_t got = file->read(std::span<char>(chunk.get(), ChunkSize));
         if (got == 0)
             break;
+        split.bytes.append(chunk.get(), got);
     }
     split.lines.clear();
     const char* position = split.bytes.data();
     const char* const end = position + split.bytes.size();
-    const char* nextCr = find(position, end, '\r');
-    const char* nextLf = find(position, end, '\n');
     while (position != end) {
-        if (nextCr < position)
-            nextCr = find(position, end, '\r');
-        if (nextLf < position)
-            nextLf = find(position, end, '\n');
-        const char* const terminator = std::min(nextCr, nextLf);
+        const char* const terminator = findLineTerminator(position, end);
         split.lines.emplace_back(position, static_cast<std::size_t>(terminator - position));
         position = terminator;
         if (position != end)
@@ -55,11 +45,11 @@ void readLines(FileSystem& files, const std::wstring& fileName, SplitFile& split
     }
 }
 
-void Floor(benchmark::State& state)
+void Floor(benchmark::State& state, IniShape shape)
 {
     const int lineCount = static_cast<int>(state.range(0));
     posix::PosixFileSystem files{posix::DriveMap{}};
-    const std::wstring fileName = fromUtf8(benchIniFile(lineCount).string());
+    const std::wstring fileName = fromUtf8(benchIniFile(shape, lineCount).string());
     SplitFile split;
     readLines(files, fileName, split);
     if (split.lines.size() != static_cast<std::size_t>(lineCount)) {

@@ -44,10 +44,10 @@ int keepFooterValue(void* user, const char* section, const char* name, const cha
     return 1;
 }
 
-void Inih(benchmark::State& state)
+void Inih(benchmark::State& state, IniShape shape)
 {
     std::string fileName;
-    runFooterBenchmark(state, [&](const std::filesystem::path& file) {
+    runFooterBenchmark(state, shape, [&](const std::filesystem::path& file) {
         if (fileName.empty())
             fileName = file.string();
         Collector collector;

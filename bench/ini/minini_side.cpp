@@ -6,12 +6,12 @@
 namespace quorant::bench {
 namespace {
 
-void MinIni(benchmark::State& state)
+void MinIni(benchmark::State& state, IniShape shape)
 {
     const std::string machine(MachineSection);
     const std::string footer(FooterSection);
     std::string fileName;
-    runFooterBenchmark(state, [&](const std::filesystem::path& file) {
+    runFooterBenchmark(state, shape, [&](const std::filesystem::path& file) {
         if (fileName.empty())
             fileName = file.string();
         FooterValues values;

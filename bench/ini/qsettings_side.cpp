@@ -26,12 +26,12 @@ FooterValues readFooter(const QString& fileName)
     return values;
 }
 
-void QSettingsCold(benchmark::State& state)
+void QSettingsCold(benchmark::State& state, IniShape shape)
 {
     QString fileName;
     auto stamp = std::filesystem::file_time_type::clock::now();
     runFooterBenchmark(
-        state,
+        state, shape,
         [&](const std::filesystem::path& file) {
             if (fileName.isEmpty())
                 fileName = QString::fromStdString(file.string());
@@ -43,10 +43,10 @@ void QSettingsCold(benchmark::State& state)
         });
 }
 
-void QSettingsWarm(benchmark::State& state)
+void QSettingsWarm(benchmark::State& state, IniShape shape)
 {
     QString fileName;
-    runFooterBenchmark(state, [&](const std::filesystem::path& file) {
+    runFooterBenchmark(state, shape, [&](const std::filesystem::path& file) {
         if (fileName.isEmpty())
             fileName = QString::fromStdString(file.string());
         return readFooter(fileName);

@@ -7,6 +7,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "testing/harness/loaded_module.h"
 
+#include <array>
 #include <sstream>
 
 namespace quorant::bench {
@@ -22,32 +23,44 @@ struct LoadedComponent {
     harness::LoadedModule loaded{world, log, fallback, &files};
 };
 
-FooterValues readFooter(LoadedComponent& component, const std::wstring& fileName)
+// The names that the footer set-up asks for, made once.
+struct FooterNames {
+    std::wstring machine = fromUtf8(MachineSection);
+    std::wstring footer = fromUtf8(FooterSection);
+    std::array<std::wstring, ButtonCount> entries;
+
+    FooterNames()
+    {
+        for (int button = 1; button <= ButtonCount; ++button)
+            entries[button - 1] = fromUtf8(buttonEntry(button));
+    }
+};
+
+FooterValues readFooter(LoadedComponent& component, const FooterNames& names, const std::wstring& fileName)
 {
-    const std::wstring machine = fromUtf8(MachineSection);
-    const std::wstring footer = fromUtf8(FooterSection);
     MService ini(component.loaded.state().ini);
     ini.OpenIni(fileName, false, false);
     FooterValues values;
     for (int button = 1; button <= ButtonCount; ++button) {
-        const std::wstring entry = L"F" + std::to_wstring(button);
-        values.used[button - 1] = ini.InputIniBoolean(machine, entry, false);
+        const std::wstring& entry = names.entries[button - 1];
+        values.used[button - 1] = ini.InputIniBoolean(names.machine, entry, false);
         if (values.used[button - 1])
-            values.texts[button - 1] = toUtf8(ini.InputIniString(footer, entry, true));
+            values.texts[button - 1] = toUtf8(ini.InputIniString(names.footer, entry, true));
     }
     ini.CloseIni();
     component.log.take(); // the not-found message of the missing entry
     return values;
 }
 
-void Quorant(benchmark::State& state)
+void Quorant(benchmark::State& state, IniShape shape)
 {
     LoadedComponent component;
+    const FooterNames names;
     std::wstring fileName;
-    runFooterBenchmark(state, [&](const std::filesystem::path& file) {
+    runFooterBenchmark(state, shape, [&](const std::filesystem::path& file) {
         if (fileName.empty())
             fileName = fromUtf8(file.string());
-        return readFooter(component, fileName);
+        return readFooter(component, names, fileName);
     });
 }
 

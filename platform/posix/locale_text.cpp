@@ -35,6 +35,12 @@ std::optional<std::string> encodeLocale(std::wstring_view text)
     std::mbstate_t state{};
     char buffer[MB_LEN_MAX];
     for (wchar_t c : text) {
+        // Every C library locale writes these as the one byte of the same
+        // value; asking the library for each costs more than the rest.
+        if (c > 0 && c < 0x80) {
+            bytes += static_cast<char>(c);
+            continue;
+        }
         const std::size_t length = std::wcrtomb(buffer, c, &state);
         if (length == static_cast<std::size_t>(-1))
             return std::nullopt;

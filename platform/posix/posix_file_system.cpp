@@ -43,6 +43,7 @@ std::unique_ptr<InputFile> PosixFileSystem::openForReading(const std::wstring& p
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         return nullptr;
+    file->expectSize(static_cast<std::size_t>(status.st_size));
     return file;
 }
 

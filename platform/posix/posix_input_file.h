@@ -12,11 +12,18 @@ public:
     PosixInputFile(const PosixInputFile&) = delete;
     PosixInputFile& operator=(const PosixInputFile&) = delete;
 
+    // The file's size when it was opened. A read that comes short once that
+    // much has arrived ends the file: no further read is needed to learn it.
+    void expectSize(std::size_t size) noexcept { expectedSize_ = size; }
+
     // A failing read throws error 52.
     std::size_t read(std::span<char> buffer) override;
 
 private:
     int descriptor_;
+    std::size_t expectedSize_ = static_cast<std::size_t>(-1);
+    std::size_t delivered_ = 0;
+    bool atEnd_ = false;
 };
 
 } // namespace quorant::posix

@@ -6,13 +6,16 @@
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTime>
 
 namespace quorant::qt {
 
 namespace {
 
 const QColor Navy(29, 59, 92);
-constexpr int ClockMilliseconds = 1000;
+constexpr int MinuteMilliseconds = 60 * 1000;
+// The timer may fire a little early; this late, the new minute has begun.
+constexpr int TickLateMilliseconds = 20;
 
 } // namespace
 
@@ -22,8 +25,31 @@ HeaderWidget::HeaderWidget(const QString& logoFile, const QString& makerName, QW
     // Read now, at most at the design size, and at the shown size once laid out.
     if (QFileInfo::exists(logoFile_))
         logo_ = loadPicture(logoFile_, QSize(1280, 140));
-    connect(&clock_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    clock_.start(ClockMilliseconds);
+    clock_.setSingleShot(true);
+    clock_.setTimerType(Qt::PreciseTimer);
+    connect(&clock_, &QTimer::timeout, this, &HeaderWidget::tick);
+    waitForNextMinute();
+}
+
+void HeaderWidget::tick()
+{
+    update(clockArea());
+    waitForNextMinute();
+}
+
+void HeaderWidget::waitForNextMinute()
+{
+    const QTime now = QTime::currentTime();
+    clock_.start(MinuteMilliseconds - (now.second() * 1000 + now.msec()) + TickLateMilliseconds);
+}
+
+QRect HeaderWidget::clockArea() const
+{
+    const int margin = height() / 8;
+    const int rule = std::max(2, height() / 26);
+    const QRect inner = rect().adjusted(2 * margin, margin, -2 * margin, -margin - rule);
+    // The right half; the logo or the maker's name stands at the left.
+    return QRect(inner.center().x(), inner.top(), inner.right() - inner.center().x() + 1, inner.height());
 }
 
 QRect HeaderWidget::logoArea() const
@@ -74,7 +100,7 @@ void HeaderWidget::paintEvent(QPaintEvent*)
     painter.setFont(clockFont);
     const QRect top(inner.left(), inner.top(), inner.width(), inner.height() / 2);
     const QRect bottom(inner.left(), inner.top() + inner.height() / 2, inner.width(), inner.height() - top.height());
-    painter.drawText(top, Qt::AlignRight | Qt::AlignBottom, now.toString(QStringLiteral("HH:mm:ss")));
+    painter.drawText(top, Qt::AlignRight | Qt::AlignBottom, now.toString(QStringLiteral("HH:mm")));
     clockFont.setBold(false);
     painter.setFont(clockFont);
     painter.drawText(bottom, Qt::AlignRight | Qt::AlignTop, now.toString(QStringLiteral("yyyy-MM-dd")));

@@ -7,7 +7,8 @@
 namespace quorant::qt {
 
 // The maker's header: the maker's logo (or, without one, the maker's name)
-// at the left and the date and time at the right, on a light band.
+// at the left and the date and time (hours and minutes) at the right, on a
+// light band.
 class HeaderWidget : public QWidget {
     Q_OBJECT
 
@@ -20,6 +21,12 @@ protected:
 
 private:
     QRect logoArea() const;
+    // Where the time and the date stand.
+    QRect clockArea() const;
+    // Redraws the clock when the minute changes, and only the clock: each
+    // redraw of the window composes it again with the web view in it.
+    void tick();
+    void waitForNextMinute();
 
     QString logoFile_;
     QPixmap logo_;

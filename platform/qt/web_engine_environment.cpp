@@ -22,14 +22,21 @@ bool rendersOffscreen()
 
 void prepareWebEngine()
 {
-    QByteArrayList quiet{"--disable-background-networking", "--disable-component-update",
-                         "--disable-domain-reliability", "--disable-breakpad", "--no-pings"};
+    const bool root = ::geteuid() == 0;
+    QByteArrayList wanted{"--disable-background-networking", "--disable-component-update",
+                          "--disable-domain-reliability", "--disable-breakpad", "--no-pings"};
     if (rendersOffscreen())
-        quiet << "--disable-gpu";
+        wanted << "--disable-gpu";
+    // One catalogue, one page: one renderer process is enough.
+    wanted << "--renderer-process-limit=1";
+    // Without the sandbox the zygote processes only fork the renderer;
+    // it may as well start on its own.
+    if (root || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        wanted << "--no-zygote";
 
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").trimmed();
     const QByteArrayList given = flags.split(' ');
-    for (const QByteArray& flag : quiet) {
+    for (const QByteArray& flag : wanted) {
         if (given.contains(flag))
             continue;
         if (!flags.isEmpty())
@@ -38,7 +45,7 @@ void prepareWebEngine()
     }
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+    if (root && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 

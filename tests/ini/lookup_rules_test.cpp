@@ -1,5 +1,6 @@
 #include "ini_reader_test.h"
 
+#include <clocale>
 #include <vector>
 
 namespace quorant::ini_test {
@@ -122,6 +123,41 @@ TEST_F(LookupRulesTest, UndecodableBytesAreLatin1Characters)
         {"line after a truncated sequence", "[A]\nF1=\xE2\x82\rF2=y", L"A", L"F2", L"y"},
         {"NUL byte kept", "[A]\nF1=a\0b\n"s, L"A", L"F1", L"a\0b"s},
     });
+}
+
+// Lookups go through a table of hashed lines; these are the cases where a
+// hash alone would answer wrongly.
+TEST_F(LookupRulesTest, HashedLinesGiveTheSameAnswers)
+{
+    check({
+        // The hash does not tell these apart: the characters 8 apart swapped.
+        {"header of the same hash first", "[IBCDEFGHA]\nF1=no\n[ABCDEFGHI]\nF1=yes\n", L"ABCDEFGHI", L"F1", L"yes"},
+        {"entry of the same hash first", "[A]\nIBCDEFGHA=no\nABCDEFGHI=yes\n", L"A", L"abcdefghi", L"yes"},
+        {"only a header of the same hash", "[IBCDEFGHA]\nF1=no\n", L"ABCDEFGHI", L"F1", std::nullopt},
+        // A line is hashed up to its first "=", a name may hold more.
+        {"name with an equals sign", "[A]\na=b=c\n", L"A", L"A=B", L"c"},
+        {"the same line by its first name", "[A]\na=b=c\n", L"A", L"a", L"b=c"},
+        {"name with an equals sign, no such line", "[A]\na=bc\n", L"A", L"a=b", std::nullopt},
+        // A name that ends within a line's first eight bytes is hashed
+        // another way when those are ASCII.
+        {"short name on a longer line", "[A]\nKeY0001=a value\n", L"A", L"key0001", L"a value"},
+        {"short name with an umlaut", "[A]\n\xC3\xA4nd=a value\n", L"A", L"ÄND", L"a value"},
+        {"name of eight bytes", "[A]\nKey00001=a value\n", L"A", L"KEY00001", L"a value"},
+        {"empty name on a longer line", "[A]\n=a value\n", L"A", L"", L"a value"},
+        {"long line without an equals sign", "[A]\nNo equals sign on this line\nF1=x\n", L"A", L"F1", L"x"},
+    });
+}
+
+TEST_F(LookupRulesTest, LinesAreComparedByTheLocaleOfTheLookup)
+{
+    ASSERT_TRUE(load("[\xC3\xA4rger]\nF1=x\n"));
+    EXPECT_EQ(lookup(L"ÄRGER", L"F1"), L"x");
+    // In the C locale the two bytes are two Latin-1 characters.
+    ASSERT_TRUE(std::setlocale(LC_ALL, "C"));
+    EXPECT_EQ(lookup(L"ÄRGER", L"F1"), std::nullopt);
+    EXPECT_EQ(lookup(L"\u00C3\u00A4RGER", L"F1"), L"x");
+    ASSERT_TRUE(std::setlocale(LC_ALL, "C.UTF-8"));
+    EXPECT_EQ(lookup(L"ÄRGER", L"F1"), L"x");
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#include "apps/common/idle_report.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace quorant {
+
+IdleReport::IdleReport(int seconds, QObject* parent) : QObject(parent), seconds_(seconds)
+{
+    phase_.setSingleShot(true);
+}
+
+void IdleReport::start()
+{
+    phase_.callOnTimeout(this, &IdleReport::beginWatching);
+    phase_.start(SettleSeconds * 1000);
+}
+
+void IdleReport::beginWatching()
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+        if (!busy_.isValid())
+            busy_.start();
+    });
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (busy_.isValid())
+            longestBusyNanoseconds_ = std::max(longestBusyNanoseconds_, busy_.nsecsElapsed());
+        busy_.invalidate();
+    });
+    phase_.disconnect(this);
+    phase_.callOnTimeout(this, &IdleReport::report);
+    before_ = measureProcessActivity();
+    window_.start();
+    phase_.start(seconds_ * 1000);
+}
+
+void IdleReport::report()
+{
+    const ProcessActivity used = activityBetween(before_, measureProcessActivity());
+    const double seconds = static_cast<double>(window_.nsecsElapsed()) / 1e9;
+    std::printf("idle: cpu-percent=%.3f wakeups-per-s=%.1f longest-busy-ms=%.2f processes=%lld\n",
+                static_cast<double>(used.cpuNanoseconds) / 1e9 / seconds * 100,
+                static_cast<double>(used.contextSwitches) / seconds, static_cast<double>(longestBusyNanoseconds_) / 1e6,
+                static_cast<long long>(ownProcessTree().size()));
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
+
+} // namespace quorant

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "apps/common/process_tree.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+namespace quorant {
+
+// What a program costs while it only shows its page. start() waits
+// SettleSeconds, then watches for the given number of seconds and prints
+// one line on standard output and ends the application with 0:
+//
+//   idle: cpu-percent=P wakeups-per-s=W longest-busy-ms=B processes=N
+//
+// cpu-percent is the CPU time of all threads of the program and of every
+// process below it, in percent of one core; wakeups-per-s their context
+// switches a second; longest-busy-ms the GUI thread's longest stretch from
+// waking up to waiting again, the longest the program could not answer.
+class IdleReport : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int SettleSeconds = 20;
+
+    explicit IdleReport(int seconds, QObject* parent = nullptr);
+
+    void start();
+
+private:
+    void beginWatching();
+    void report();
+
+    int seconds_;
+    QTimer phase_;
+    QElapsedTimer window_;
+    QElapsedTimer busy_;
+    qint64 longestBusyNanoseconds_ = 0;
+    QHash<QString, ProcessActivity> before_;
+};
+
+} // namespace quorant
