@@ -58,9 +58,10 @@ TEST(ViewerExitTest, AStopSignalEndsTheViewerAndEveryHelperEvenAStoppedRenderer)
     pid_t renderer = 0;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            // Renderers are forked by the engine's zygote, a child of the viewer.
+            // A renderer says so on its command line, or (forked by the
+            // engine's zygote, a child of the viewer) is a grandchild.
             for (pid_t helper : viewer::descendantProcesses(pid))
-                if (parentOf(helper) != pid)
+                if (parentOf(helper) != pid || commandLineOf(helper).find("--type=renderer") != std::string::npos)
                     renderer = helper;
             return renderer != 0;
         },
