@@ -100,4 +100,6 @@ qt::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFil
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 
+const QMap<QChar, QString>& ComponentModule::drives() const noexcept { return parts_->settings.drives; }
+
 } // namespace quorant

@@ -38,6 +38,8 @@ public:
     // The file system as the control sees it, with its vain searches.
     qt::TriedFiles& triedFiles() noexcept;
     const ScreenMetrics& screen() const noexcept;
+    // The panel's drives: letter to host folder.
+    const QMap<QChar, QString>& drives() const noexcept;
 
 private:
     struct Parts;

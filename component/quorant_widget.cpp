@@ -3,6 +3,7 @@
 #include "component/settings_defaults.h"
 #include "control/module_state.h"
 #include "platform/qt/browser_care.h"
+#include "platform/qt/browser_setup.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/header_widget.h"
 #include "platform/qt/heading_widget.h"
@@ -21,6 +22,8 @@ static_assert(QuorantWidget::ExitButton == Footer::ExitButton);
 namespace {
 
 const QColor BackColour(0xC0, 0xC0, 0xC0);
+// The status code of an access the system denies.
+constexpr double AccessDenied = -2147024891;
 
 std::shared_ptr<const TextTable> readTexts(const QString& file)
 {
@@ -86,6 +89,11 @@ void QuorantWidgetPrivate::start()
     // The browser that asks goes with the control: later, not inside its call.
     QObject::connect(
         parts.browser, &qt::WebEngineBrowser::restartRequested, &q, [this] { restart(); }, Qt::QueuedConnection);
+    qt::setUpBrowser(*parts.browser, given.browser, parts.module->drives());
+    QObject::connect(parts.browser, &qt::WebEngineBrowser::addressRefused, &q, [&state](const QUrl& address) {
+        state.global.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
+                                       L"WebBrowser", L"WebBrowser_BeforeNavigate2");
+    });
     QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
     QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q,
                      [&control] { control.WebBrowser_DownloadComplete(); });
@@ -162,7 +170,7 @@ void QuorantWidget::navigate(const QUrl& url)
         qWarning("Quorant: navigate before the control has started; %s is not opened", qPrintable(url.toString()));
         return;
     }
-    d_->browser()->load(url);
+    d_->browser()->open(url);
 }
 
 void QuorantWidget::showEvent(QShowEvent* event)
@@ -172,6 +180,7 @@ void QuorantWidget::showEvent(QShowEvent* event)
         return;
     if (!d_->started)
         d_->start();
+    d_->browser()->resetZoom();
     d_->started->control.UserControl_Show();
 }
 

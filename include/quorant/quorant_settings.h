@@ -1,5 +1,6 @@
 #pragma once
 
+#include <quorant/browser_settings.h>
 #include <quorant/process_variable_store.h>
 
 #include <QChar>
@@ -40,8 +41,8 @@ struct RecoverySettings {
 // The process variables, the error log, the project folder and the drive
 // map are the panel's: widgets given the same four share one loaded
 // module (its error reports, its INI reader), as the controls of one
-// panel do. The texts, the pictures and the maker's name are each
-// widget's own.
+// panel do. The texts, the pictures, the maker's name and the browser
+// settings are each widget's own.
 struct QuorantSettings {
     // The panel's process variables. Default: a new, empty store, in which
     // every read fails (the control then reports and keeps its defaults).
@@ -64,6 +65,9 @@ struct QuorantSettings {
     // Shown in the header when the pictures folder has no Header/logo.png.
     // Default: none.
     QString makerName;
+    // What the catalogue's pages may do on the panel. Default: a panel's
+    // browser (see BrowserSettings).
+    BrowserSettings browser;
     // Load timeout, renderer recovery and hang watchdog of the browser.
     RecoverySettings recovery;
     // Whether no one is at the panel (screenshot runs), so that the INI

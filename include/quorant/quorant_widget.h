@@ -50,8 +50,8 @@ public:
 
 public slots:
     // Opens a page as a link the operator follows would, for example the
-    // page of a part an alarm names. Does nothing before the control
-    // has started.
+    // page of a part an alarm names, within the settings' navigation
+    // policy. Does nothing before the control has started.
     void navigate(const QUrl& url);
 
 signals:

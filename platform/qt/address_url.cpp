@@ -2,6 +2,7 @@
 
 #include "platform/host_paths.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <filesystem>
@@ -19,6 +20,22 @@ bool hasScheme(const QString& address)
 }
 
 } // namespace
+
+QString addressForUrl(const QUrl& url, const QMap<QChar, QString>& drives)
+{
+    if (!url.isLocalFile())
+        return url.toDisplayString();
+    const QString path = QDir::cleanPath(url.toLocalFile());
+    for (auto drive = drives.begin(); drive != drives.end(); ++drive) {
+        const QString folder = QDir::cleanPath(QDir(drive.value()).absolutePath());
+        if (path == folder || path.startsWith(folder + QLatin1Char('/'))) {
+            QString below = path.mid(folder.size());
+            below.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            return drive.key().toUpper() + QLatin1Char(':') + (below.isEmpty() ? QStringLiteral("\\") : below);
+        }
+    }
+    return url.toDisplayString();
+}
 
 std::optional<QUrl> urlForAddress(const std::wstring& address, const HostPaths& paths)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QChar>
+#include <QMap>
 #include <QUrl>
 
 #include <optional>
@@ -17,5 +19,10 @@ namespace quorant::qt {
 // paths turn into a host file and so a file URL. nullopt when that path
 // names no host file (an unmapped drive, a network share).
 std::optional<QUrl> urlForAddress(const std::wstring& address, const HostPaths& paths);
+
+// How the operator is told a URL: a file on a mapped drive as the
+// control's path (D:\Documentation\...), with no host folder in it; any
+// other URL as it reads.
+QString addressForUrl(const QUrl& url, const QMap<QChar, QString>& drives);
 
 } // namespace quorant::qt

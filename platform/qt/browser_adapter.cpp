@@ -44,9 +44,7 @@ void BrowserAdapter::navigate(const std::wstring& address)
     }
     const std::optional<QUrl> url = urlForAddress(address, paths_);
     if (!url) {
-        view_.showErrorPage(
-            QStringLiteral("Page not found"),
-            QStringLiteral("%1 is on a drive that this panel does not have.").arg(QString::fromStdWString(address)));
+        view_.showPanelPage(PanelPage::NoSuchDrive, QString::fromStdWString(address));
         return;
     }
     if (!url->isValid())
@@ -62,7 +60,7 @@ void BrowserAdapter::goBack()
 {
     if (!view_.history()->canGoBack())
         throw Failure::automation(errors::UnspecifiedAutomationFailure);
-    view_.back();
+    view_.goBack();
 }
 
 void BrowserAdapter::goForward()
@@ -74,6 +72,6 @@ void BrowserAdapter::goForward()
 
 void BrowserAdapter::stop() { view_.stopLoading(); }
 
-void BrowserAdapter::refresh() { view_.reload(); }
+void BrowserAdapter::refresh() { view_.refresh(); }
 
 } // namespace quorant::qt

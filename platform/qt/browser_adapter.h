@@ -25,8 +25,8 @@ public:
 
     // An empty address is refused, naming the paths that were looked for,
     // after showing a notice that says so and offers Retry (the control
-    // built anew finds a drive mounted since); a path on no mapped drive
-    // shows a not-found page.
+    // built anew finds a drive mounted since); a path on no mapped drive,
+    // or an address the navigation policy refuses, shows a panel page.
     void navigate(const std::wstring& address) override;
     bool busy() override;
     std::wstring locationName() override;

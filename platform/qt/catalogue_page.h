@@ -1,19 +1,53 @@
 #pragma once
 
+#include "platform/qt/navigation_policy.h"
+#include "platform/qt/page_dialogs.h"
+
 #include <QWebEnginePage>
 
 namespace quorant::qt {
 
-// The page of the catalogue browser. The catalogue's script console is not
-// the panel's business, so its messages are dropped instead of logged.
+// The page of the catalogue browser: a panel's page. Navigations the page
+// starts (links, scripts, forms, redirects) keep to the navigation policy;
+// those the browser starts itself were checked before. New windows are
+// asked for in the same view; dialogs are answered at once and shown as
+// notices; no desktop file dialog opens. The catalogue's script console is
+// not the panel's business, so its messages are dropped.
 class CataloguePage : public QWebEnginePage {
     Q_OBJECT
 
 public:
-    using QWebEnginePage::QWebEnginePage;
+    explicit CataloguePage(QObject* parent = nullptr);
+
+    void setPolicy(const NavigationPolicy& policy) { policy_ = policy; }
+    const NavigationPolicy& policy() const noexcept { return policy_; }
+    // Another page is shown: its dialogs count from 0.
+    void newPage() noexcept { dialogs_.newPage(); }
+
+signals:
+    // A navigation of the page that the policy refused.
+    void addressRefused(const QUrl& url);
+    // target=_blank, window.open: the address to show in this view instead.
+    void sameViewRequested(const QUrl& url);
+    void dialogNotice(const QString& caption, const QString& text);
+    // The page keeps opening dialogs: its script runs in a loop, and its
+    // renderer answers nothing else.
+    void runaway();
 
 protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    void javaScriptAlert(const QUrl& securityOrigin, const QString& message) override;
+    bool javaScriptConfirm(const QUrl& securityOrigin, const QString& message) override;
+    bool javaScriptPrompt(const QUrl& securityOrigin, const QString& message, const QString& defaultValue,
+                          QString* result) override;
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+
+private:
+    void noticeFor(const QUrl& securityOrigin, PageDialogs::Kind kind, const QString& message);
+
+    NavigationPolicy policy_;
+    PageDialogs dialogs_;
 };
 
 } // namespace quorant::qt

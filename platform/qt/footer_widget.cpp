@@ -82,7 +82,7 @@ void FooterWidget::placeButtons()
     const int margin = std::max(1, height() / 30);
     QFont labelFont = font();
     labelFont.setBold(true);
-    labelFont.setPixelSize(std::max(9, height() / 7));
+    labelFont.setPixelSize(std::max(MinimumLabelPixels, height() / 7));
     for (int number = 1; number <= ButtonCount; ++number) {
         const int left = (number - 1) * width() / ButtonCount;
         const int right = number * width() / ButtonCount;

@@ -22,6 +22,9 @@ class FooterWidget : public QWidget {
 public:
     static constexpr int ButtonCount = 11;
     static constexpr int ExitButton = Footer::ExitButton;
+    // Labels stay legible on the smallest panel: a seventh of the footer's
+    // height, never less than this.
+    static constexpr int MinimumLabelPixels = 12;
 
     FooterWidget(const QString& picturesFolder, std::shared_ptr<const TextTable> texts, QWidget* parent = nullptr);
 

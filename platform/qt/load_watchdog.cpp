@@ -42,8 +42,7 @@ void LoadWatchdog::expire()
     // all: a navigation that never committed leaves the earlier one.
     const QUrl shown = browser_.history()->currentItem().url();
     if (shown.adjusted(QUrl::RemoveFragment) != asked.adjusted(QUrl::RemoveFragment))
-        browser_.showErrorPage(QStringLiteral("Page not loaded"),
-                               QStringLiteral("%1 did not answer within %2 s.").arg(asked.toDisplayString(), seconds));
+        browser_.showPanelPage(PanelPage::TimedOut, asked.toDisplayString());
 }
 
 } // namespace quorant::qt

@@ -70,6 +70,14 @@ RenderRecovery::RenderRecovery(WebEngineBrowser& browser, const RecoverySettings
 
 void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
 {
+    // A runaway page's renderer ended by the browser on purpose: loading
+    // that page again would only start the loop anew.
+    if (browser_.isEndingRunaway()) {
+        endedForHang_ = false;
+        rendererKib_ = 0;
+        pingsAnswered_ = pingsSent_;
+        return;
+    }
     const qint64 now = clock_.elapsed();
     recentEnds_.append(now);
     while (!recentEnds_.isEmpty() && now - recentEnds_.first() > settings_.restartWindow.count())

@@ -1,24 +1,62 @@
 #include "platform/qt/web_engine_browser.h"
 
+#include "platform/qt/address_url.h"
 #include "platform/qt/catalogue_page.h"
 #include "platform/qt/panel_notice.h"
+#include "platform/qt/view_notice.h"
+
+#include <QFileInfo>
+#include <QShortcut>
+#include <QTimer>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace quorant::qt {
 
-WebEngineBrowser::WebEngineBrowser(QWidget* parent) : QWebEngineView(parent), notice_(new PanelNotice(this))
+namespace {
+
+// How long a failed load's error page may take to come before the panel
+// page goes in without it, in steps of RetryMilliseconds.
+constexpr int ReplaceAttempts = 40;
+constexpr int RetryMilliseconds = 50;
+// How long the engine may take to notice that a runaway page's renderer
+// has ended.
+constexpr int RunawayEndMilliseconds = 2000;
+
+} // namespace
+
+WebEngineBrowser::WebEngineBrowser(QWidget* parent)
+    : QWebEngineView(parent), page_(new CataloguePage(this)), viewNotice_(new ViewNotice(this)),
+      notice_(new PanelNotice(this))
 {
-    setPage(new CataloguePage(this));
+    setPage(page_);
     connect(this, &QWebEngineView::loadStarted, this, [this] {
         requested_ = false;
         loading_ = true;
     });
-    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        requested_ = false;
-        loading_ = false;
-        if (ok)
-            notice_->dismiss();
-        emit downloadComplete();
+    // Another page is shown; a refused navigation shows none, and a reload
+    // shows the same page again.
+    connect(this, &QWebEngineView::urlChanged, this, &WebEngineBrowser::newPage);
+    connect(page_, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::loadEnded);
+    connect(page_, &CataloguePage::addressRefused, this, &WebEngineBrowser::refuse);
+    connect(page_, &CataloguePage::sameViewRequested, this, &WebEngineBrowser::open);
+    connect(page_, &CataloguePage::dialogNotice, viewNotice_, &ViewNotice::post);
+    // After the dialog's answer has gone back to the page.
+    connect(page_, &CataloguePage::runaway, this, &WebEngineBrowser::stopRunaway, Qt::QueuedConnection);
+    connect(page_, &QWebEnginePage::printRequested, this, [this] {
+        viewNotice_->post(QStringLiteral("Not available"), QStringLiteral("Printing is not available on this panel."));
     });
+    connect(page_->profile(), &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::refuseDownload);
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, &WebEngineBrowser::showRunawayPage,
+            Qt::QueuedConnection);
+    auto* resetZoomKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    resetZoomKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(resetZoomKey, &QShortcut::activated, this, &WebEngineBrowser::resetZoom);
     // A title may come after the load has ended (a page going back while
     // another loads); the heading follows it all the same.
     connect(this, &QWebEngineView::titleChanged, this, [this] {
@@ -38,28 +76,66 @@ bool WebEngineBrowser::isNoticeShown() const { return notice_->isVisibleTo(this)
 
 void WebEngineBrowser::open(const QUrl& url)
 {
+    if (!page_->policy().allows(url)) {
+        refuse(url);
+        showPanelPage(PanelPage::NotAllowed, addressForUrl(url, drives_));
+        return;
+    }
     // The engine starts the load a moment later; until then the browser is
     // busy all the same.
     requested_ = true;
+    requestedUrl_ = url;
     load(url);
 }
 
-void WebEngineBrowser::showErrorPage(const QString& title, const QString& message)
+void WebEngineBrowser::showPanelPage(PanelPage page, const QString& subject)
 {
     requested_ = true;
-    setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                           "<style>body{font-family:sans-serif;margin:3em;color:#1d3b5c}"
-                           "h1{font-size:1.6em}p{font-size:1.1em;color:#333}</style></head>"
-                           "<body><h1>%1</h1><p>%2</p></body></html>")
-                .arg(title.toHtmlEscaped(), message.toHtmlEscaped()));
+    setHtml(panelPageHtml(page, subject));
 }
 
 void WebEngineBrowser::stopLoading()
 {
+    // Nothing of the load shown yet: the view has no page, or still the
+    // one before it, which was never this load's.
+    const bool nothingShown = loading_ || requested_ ? url().isEmpty() : false;
     stop();
     requested_ = false;
     loading_ = false;
+    replacing_ = false;
+    if (nothingShown && !requestedUrl_.isEmpty()) {
+        stoppedAddress_ = requestedUrl_;
+        awaitingStoppedPage_ = true;
+        showPanelPage(PanelPage::Stopped, addressForUrl(requestedUrl_, drives_));
+    }
 }
+
+void WebEngineBrowser::refresh()
+{
+    if (!stoppedAddress_.isEmpty() && url() == stoppedPageUrl_) {
+        open(stoppedAddress_);
+        return;
+    }
+    reload();
+}
+
+void WebEngineBrowser::goBack()
+{
+    QWebEngineHistory& pages = *history();
+    if (!runawayPageUrl_.isEmpty() && url() == runawayPageUrl_ && pages.currentItemIndex() >= 2) {
+        pages.goToItem(pages.itemAt(pages.currentItemIndex() - 2));
+        return;
+    }
+    back();
+}
+
+void WebEngineBrowser::setDefaultZoom(double factor)
+{
+    defaultZoom_ = factor;
+    resetZoom();
+}
+
+void WebEngineBrowser::resetZoom() { setZoomFactor(defaultZoom_); }
 
 QString WebEngineBrowser::locationName() const
 {
@@ -74,6 +150,109 @@ QString WebEngineBrowser::locationName() const
         return pageTitle;
     const QString fileName = address.fileName();
     return fileName.isEmpty() ? address.toDisplayString() : fileName;
+}
+
+void WebEngineBrowser::refuse(const QUrl& url)
+{
+    viewNotice_->post(QStringLiteral("Not available on this panel"),
+                      QStringLiteral("This panel does not open %1").arg(url.toDisplayString()));
+    if (!refusedOnPage_.contains(url)) {
+        refusedOnPage_.insert(url);
+        emit addressRefused(url);
+    }
+}
+
+void WebEngineBrowser::newPage()
+{
+    refusedOnPage_.clear();
+    viewNotice_->clear();
+    page_->newPage();
+}
+
+void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
+{
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        return;
+    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+        const bool missing = info.url().isLocalFile() && !QFileInfo::exists(info.url().toLocalFile());
+        replacing_ = true;
+        replaceErrorPage(missing ? PanelPage::NotFound : PanelPage::LoadFailed, addressForUrl(info.url(), drives_),
+                         ReplaceAttempts);
+        return;
+    }
+    if (awaitingStoppedPage_ && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+        awaitingStoppedPage_ = false;
+        stoppedPageUrl_ = url();
+    }
+    if (awaitingRunawayPage_ && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+        awaitingRunawayPage_ = false;
+        runawayPageUrl_ = url();
+    }
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+        notice_->dismiss();
+    finishLoad();
+}
+
+void WebEngineBrowser::replaceErrorPage(PanelPage page, const QString& subject, int attemptsLeft)
+{
+    // The engine's error page is in place when the failure is told, but
+    // give it a moment should it not be.
+    const QString script =
+        QStringLiteral("location.protocol === 'chrome-error:' ? %1 : null").arg(panelPageScript(page, subject));
+    page_->runJavaScript(script, [this, page, subject, attemptsLeft](const QVariant& title) {
+        if (!replacing_)
+            return;
+        if (title.isNull() && attemptsLeft > 0) {
+            QTimer::singleShot(RetryMilliseconds, this, [this, page, subject, attemptsLeft] {
+                replaceErrorPage(page, subject, attemptsLeft - 1);
+            });
+            return;
+        }
+        replacing_ = false;
+        finishLoad();
+    });
+}
+
+void WebEngineBrowser::finishLoad()
+{
+    requested_ = false;
+    loading_ = false;
+    emit downloadComplete();
+}
+
+void WebEngineBrowser::stopRunaway()
+{
+    // The loop holds the page's renderer: it would take no other page, nor
+    // this one's next dialog answer in time. It is ended, and the panel
+    // page comes once the engine knows it has, in a renderer of its own.
+    runawaySubject_ = addressForUrl(url(), drives_);
+    const qint64 renderer = page_->renderProcessPid();
+    if (renderer <= 0) {
+        showRunawayPage();
+        return;
+    }
+    ::kill(static_cast<pid_t>(renderer), SIGKILL);
+    QTimer::singleShot(RunawayEndMilliseconds, this, &WebEngineBrowser::showRunawayPage);
+}
+
+void WebEngineBrowser::showRunawayPage()
+{
+    if (runawaySubject_.isNull())
+        return;
+    awaitingRunawayPage_ = true;
+    showPanelPage(PanelPage::Runaway, runawaySubject_);
+    runawaySubject_ = QString();
+}
+
+void WebEngineBrowser::refuseDownload(QWebEngineDownloadRequest* download)
+{
+    if (download->page() != page_)
+        return;
+    // Nothing is written: the panel has no place for a download.
+    download->cancel();
+    const QString name =
+        download->downloadFileName().isEmpty() ? download->url().fileName() : download->downloadFileName();
+    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(download->url(), drives_) : name);
 }
 
 } // namespace quorant::qt

@@ -111,7 +111,7 @@ TEST_F(CatalogueViewTest, AMissingStartPageLeavesAnErrorPageAndAReport)
     EXPECT_NE(log.find("first-call=true"), std::string::npos) << log;
 }
 
-TEST_F(CatalogueViewTest, AStartPageGoneBeforeTheShowLeavesTheBrowsersErrorPage)
+TEST_F(CatalogueViewTest, AStartPageGoneBeforeTheShowLeavesAPanelPageThatRefreshRetries)
 {
     scratch_.write("install/drives/D/Documentation/GONE/Start.html", "<title>Gone</title>");
     std::filesystem::copy(fixtureInstallation().toStdString() + "/panel", scratch_.path() / "install/panel",
@@ -122,7 +122,12 @@ TEST_F(CatalogueViewTest, AStartPageGoneBeforeTheShowLeavesTheBrowsersErrorPage)
     view_->show();
     ASSERT_TRUE(waitUntil([&] { return !loads.isEmpty(); }));
     EXPECT_FALSE(loads.first().first().toBool());
-    EXPECT_TRUE(waitForHeading(QStringLiteral("Start.html"))) << "the name of the page that could not be shown";
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page not found"))) << "the panel's page, not the engine's";
+    EXPECT_FALSE(headings_.contains(QStringLiteral("Start.html"))) << "the engine's error page is never named";
+
+    scratch_.write("install/drives/D/Documentation/GONE/Start.html", "<title>Back again</title>");
+    clickFooterButton(8);
+    EXPECT_TRUE(waitForHeading(QStringLiteral("Back again")));
 }
 
 TEST_F(CatalogueViewTest, TheExitButtonIsThePanelsToActOn)

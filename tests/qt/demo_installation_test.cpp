@@ -70,7 +70,8 @@ TEST_F(DemoInstallationTest, TheExitPictureFollowsTheResolution)
     EXPECT_EQ(view_->size(), QSize(1024, 768));
     const FooterButtonWidget* exit = parts().footer()->button(FooterWidget::ExitButton);
     EXPECT_EQ(exit->toolTip(), QStringLiteral("Standard\\F_Exit_1024.gif"));
-    EXPECT_EQ(exit->picture().size(), QSize(64, 64)) << "its 72 x 72 picture read at the size of its face";
+    // Labels of at least 12 px leave the face 63 px high here.
+    EXPECT_EQ(exit->picture().size(), QSize(63, 63)) << "its 72 x 72 picture read at the size of its face";
 }
 
 } // namespace

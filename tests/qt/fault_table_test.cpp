@@ -87,6 +87,8 @@ protected:
     {
         QuorantSettings settings = settingsFor(install, std::move(variables));
         settings.recovery = quickRecovery();
+        // The silent server's pages are allowed, as an integrator allows a host.
+        settings.browser.allowedHosts = {QStringLiteral("127.0.0.1")};
         return settings;
     }
 

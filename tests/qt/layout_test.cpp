@@ -1,3 +1,4 @@
+#include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/header_widget.h"
 #include "platform/qt/heading_widget.h"
@@ -21,10 +22,11 @@ TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
         QSize control;
         QRect header, heading, browser, footer;
         int headingPoints;
+        int footerLabelPixels;
     } cases[] = {
-        {1280, {1280, 1024}, {0, 0, 1280, 104}, {0, 104, 1280, 45}, {0, 149, 1280, 764}, {0, 916, 1280, 108}, 26},
-        {1024, {1024, 768}, {0, 0, 1024, 78}, {0, 78, 1024, 34}, {0, 112, 1024, 573}, {0, 687, 1024, 81}, 19},
-        {800, {800, 600}, {0, 0, 800, 61}, {0, 60, 800, 26}, {0, 87, 800, 448}, {0, 537, 800, 63}, 15},
+        {1280, {1280, 1024}, {0, 0, 1280, 104}, {0, 104, 1280, 45}, {0, 149, 1280, 764}, {0, 916, 1280, 108}, 26, 15},
+        {1024, {1024, 768}, {0, 0, 1024, 78}, {0, 78, 1024, 34}, {0, 112, 1024, 573}, {0, 687, 1024, 81}, 19, 12},
+        {800, {800, 600}, {0, 0, 800, 61}, {0, 60, 800, 26}, {0, 87, 800, 448}, {0, 537, 800, 63}, 15, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resolution);
@@ -39,6 +41,11 @@ TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
         EXPECT_EQ(parts().heading()->font().pixelSize(), qRound(c.headingPoints * 96.0 / 72.0))
             << "points at 96 logical pixels an inch, whatever the font DPI";
         EXPECT_TRUE(parts().heading()->font().bold());
+        for (int button = 1; button <= qt::FooterWidget::ButtonCount; ++button)
+            EXPECT_EQ(parts().footer()->button(button)->font().pixelSize(), c.footerLabelPixels) << button;
+        // The label fits under the picture.
+        const qt::FooterButtonWidget& exit = *parts().footer()->button(qt::FooterWidget::ExitButton);
+        EXPECT_GE(exit.height() - exit.fontMetrics().height(), exit.height() / 2);
 
         // The control keeps its size, whatever the container asks for.
         view_->resize(640, 480);

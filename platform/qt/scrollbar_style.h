@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWebEngineScript>
+
+namespace quorant::qt {
+
+// The width of the catalogue pages' scrollbars with the panel's style.
+constexpr int WideScrollbarWidth = 32;
+// The engine's own scrollbars, for presses that must reach them.
+constexpr int EngineScrollbarWidth = 16;
+
+// A script that gives every page and frame scrollbars of
+// WideScrollbarWidth pixels, in the panel's colours.
+QWebEngineScript wideScrollbarScript();
+
+} // namespace quorant::qt

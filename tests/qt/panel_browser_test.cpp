@@ -1,0 +1,324 @@
+#include "platform/qt/footer_widget.h"
+#include "platform/qt/heading_widget.h"
+#include "platform/qt/page_dialogs.h"
+#include "platform/qt/view_notice.h"
+#include "platform/qt/web_engine_browser.h"
+#include "tests/qt/panel_browser_fixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEngineSettings>
+#include <QWheelEvent>
+
+namespace quorant::tests {
+namespace {
+
+using PanelBrowserTest = PanelBrowserFixture;
+
+const char* const LinksPage = "<!DOCTYPE html><title>Links</title>"
+                              "<a id=\"passwd\" href=\"file:///etc/passwd\" style=\"display:block;height:60px\">x</a>"
+                              "<a id=\"mailto\" href=\"mailto:service@example.com\">mail</a>"
+                              "<a id=\"alerts\" href=\"alerts.html\">alerts</a>";
+
+TEST_F(PanelBrowserTest, ARefusedAddressIsReportedOncePerPageAndNoticedEachTime)
+{
+    writePage("LINKS", "Start.html", LinksPage);
+    openMachine(L"LINKS", QStringLiteral("Links"));
+    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::posted);
+    clickElement(QStringLiteral("passwd"));
+    ASSERT_TRUE(waitUntil([&] { return notices.size() == 1; }, 5000));
+    QTest::mouseClick(parts().browser()->viewNotice()->okButton(), Qt::LeftButton);
+    EXPECT_FALSE(parts().browser()->viewNotice()->isVisible());
+    clickElement(QStringLiteral("passwd"));
+    ASSERT_TRUE(waitUntil([&] { return notices.size() == 2; }, 5000));
+    const std::string log = errorLog();
+    const std::size_t first = log.find("Address refused: file:///etc/passwd");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("Address refused", first + 1), std::string::npos) << log;
+    EXPECT_NE(log.find("procedure=\"WebBrowser_BeforeNavigate2\""), std::string::npos) << log;
+
+    // Refresh shows the same page again; another page is a new one. The
+    // reload starts a moment after the press, so its end is waited for.
+    QSignalSpy reloaded(parts().browser(), &QWebEngineView::loadFinished);
+    clickFooterButton(8);
+    ASSERT_TRUE(waitUntil([&] { return !reloaded.isEmpty() && !parts().browser()->isBusy(); }));
+    clickElement(QStringLiteral("passwd"));
+    ASSERT_TRUE(waitUntil([&] { return notices.size() == 3; }, 5000));
+    EXPECT_EQ(errorLog().find("Address refused", first + 1), std::string::npos);
+    clickElement(QStringLiteral("alerts"));
+    ASSERT_TRUE(waitUntil([&] { return parts().browser()->url().fileName() == QStringLiteral("alerts.html"); }));
+    EXPECT_FALSE(parts().browser()->viewNotice()->isVisible());
+    clickFooterButton(5);
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Links")));
+    ASSERT_TRUE(waitUntil([&] { return !parts().browser()->isBusy(); }));
+    clickElement(QStringLiteral("passwd"));
+    ASSERT_TRUE(waitUntil([&] { return notices.size() == 4; }, 5000));
+    EXPECT_NE(errorLog().find("Address refused", first + 1), std::string::npos);
+}
+
+TEST_F(PanelBrowserTest, WithThePolicyOffALinkGoesWhereItLeadsEvenToTheDesktop)
+{
+    writePage("LINKS", "Start.html", LinksPage);
+    BrowserSettings anything;
+    anything.restrictNavigation = false;
+    openMachine(L"LINKS", QStringLiteral("Links"), anything);
+    clickElement(QStringLiteral("mailto"));
+    EXPECT_TRUE(waitUntil([&] { return !desktop_.urls.isEmpty(); }, 5000));
+    EXPECT_EQ(desktop_.urls, QStringList{QStringLiteral("mailto:service@example.com")});
+    EXPECT_EQ(errorLog(), "");
+}
+
+// An answering and a silent server on this machine.
+class LocalServer {
+public:
+    explicit LocalServer(bool answers) : answers_(answers)
+    {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = server_.nextPendingConnection();
+            ++connections_;
+            if (!answers_)
+                return;
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n"
+                              "<!DOCTYPE html><title>Served page</title>served");
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort())); }
+    int connections() const { return connections_; }
+
+private:
+    bool answers_;
+    QTcpServer server_;
+    int connections_ = 0;
+};
+
+TEST_F(PanelBrowserTest, AllowedHostsAreShownAndAStoppedLoadWithNothingShownLeavesAPanelPage)
+{
+    LocalServer served(true);
+    LocalServer silent(false);
+    BrowserSettings hosts;
+    hosts.allowedHosts = {QStringLiteral("127.0.0.1")};
+    QuorantSettings settings = settingsFor(installation(), machine(L"NONE"));
+    settings.browser = hosts;
+    create(settings);
+    qt::WebEngineBrowser& browser = *parts().browser();
+
+    browser.open(silent.url());
+    ASSERT_TRUE(waitUntil([&] { return silent.connections() > 0; }));
+    browser.stopLoading();
+    ASSERT_TRUE(waitUntil([&] { return browser.locationName() == QStringLiteral("Loading stopped"); }));
+    ASSERT_TRUE(waitUntil([&] { return !browser.isBusy(); }));
+    browser.refresh();
+    EXPECT_TRUE(waitUntil([&] { return silent.connections() > 1; })) << "Refresh loads the stopped address again";
+    browser.stopLoading();
+
+    browser.open(served.url());
+    EXPECT_TRUE(waitUntil([&] { return browser.locationName() == QStringLiteral("Served page"); }));
+    browser.open(QUrl(QStringLiteral("http://localhost:%1/").arg(served.url().port())));
+    EXPECT_TRUE(waitUntil([&] { return browser.locationName() == QStringLiteral("Address not available"); }))
+        << "only the host named";
+    EXPECT_NE(errorLog().find("Address refused: http://localhost:"), std::string::npos);
+}
+
+TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStopped)
+{
+    writePage("LINKS", "Start.html", LinksPage);
+    writePage("LINKS", "alerts.html",
+              "<!DOCTYPE html><title>Alerts</title><script>"
+              "var answer=prompt('Your name?','operator');var sure=confirm('Sure?');"
+              "document.title='answer '+JSON.stringify(answer)+' '+sure;"
+              "setTimeout(function(){for(var i=0;;i++)alert('alert '+i);},0);</script>");
+    openMachine(L"LINKS", QStringLiteral("Links"));
+    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::posted);
+    clickElement(QStringLiteral("alerts"));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("answer \"\" false"))) << "prompt answers empty, confirm Cancel";
+    // The loop is stopped, the panel's page says so, and Back leads to the
+    // page the loop was reached from.
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page stopped")));
+    ASSERT_EQ(notices.size(), qt::PageDialogs::ShownPerPage) << "the rest are not shown";
+    EXPECT_EQ(notices.at(0).at(0).toString(), QStringLiteral("Question of this page, answered with no entry"));
+    EXPECT_EQ(notices.at(0).at(1).toString(), QStringLiteral("Your name?"));
+    EXPECT_EQ(notices.at(1).at(0).toString(), QStringLiteral("Question of this page, answered with Cancel"));
+    EXPECT_EQ(notices.at(2).at(0).toString(), QStringLiteral("Message of this page"));
+    EXPECT_TRUE(notices.at(2).at(1).toString().startsWith(QStringLiteral("alert 0")));
+    EXPECT_TRUE(
+        notices.at(2).at(1).toString().endsWith(QStringLiteral("Further messages of this page are not shown.")));
+    for (const QList<QVariant>& posted : notices)
+        EXPECT_FALSE(posted.at(1).toString().contains(installation())) << "no host path";
+    qt::ViewNotice& notice = *parts().browser()->viewNotice();
+    clickFooterButton(5);
+    EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
+    EXPECT_FALSE(notice.isVisible());
+    QSignalSpy pressed(view_.get(), &QuorantWidget::footerButtonPressed);
+    clickFooterButton(qt::FooterWidget::ExitButton);
+    EXPECT_EQ(pressed.size(), 1);
+}
+
+TEST_F(PanelBrowserTest, WindowOpenShowsAnAllowedAddressHereAndARefusedOneNowhere)
+{
+    writePage("LINKS", "Start.html", LinksPage);
+    writePage("LINKS", "page2.html", "<!DOCTYPE html><title>Page Two</title>");
+    openMachine(L"LINKS", QStringLiteral("Links"));
+    evaluate(QStringLiteral("window.open('page2.html'), 0"));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page Two")));
+    evaluate(QStringLiteral("window.open('file:///etc/passwd'), 0"));
+    ASSERT_TRUE(waitUntil([&] { return parts().browser()->viewNotice()->isVisible(); }, 5000));
+    EXPECT_EQ(shownFile(), QStringLiteral("page2.html"));
+    EXPECT_NE(errorLog().find("Address refused: file:///etc/passwd"), std::string::npos);
+    clickFooterButton(5);
+    EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
+}
+
+// An engine built without its PDF viewer downloads PDFs instead.
+TEST_F(PanelBrowserTest, APdfTheEngineCannotShowGetsThePanelPage)
+{
+    writePage("LINKS", "Start.html", "<!DOCTYPE html><title>Links</title><a id=\"pdf\" href=\"manual.pdf\">pdf</a>");
+    writePage("LINKS", "manual.pdf", "%PDF-1.4\n%%EOF\n");
+    openMachine(L"LINKS", QStringLiteral("Links"));
+    parts().browser()->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+    clickElement(QStringLiteral("pdf"));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("This document cannot be shown on this panel")));
+    EXPECT_TRUE(evaluate(QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("manual.pdf")));
+    clickFooterButton(5);
+    EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
+}
+
+TEST_F(PanelBrowserTest, PrintingIsNotAvailable)
+{
+    writePage("PRINT", "Start.html", "<!DOCTYPE html><title>Print</title><script>window.print()</script>");
+    openMachine(L"PRINT", QStringLiteral("Print"));
+    ASSERT_TRUE(waitUntil([&] { return parts().browser()->viewNotice()->isVisible(); }, 5000));
+    EXPECT_EQ(parts().browser()->viewNotice()->text(), QStringLiteral("Printing is not available on this panel."));
+}
+
+const char* const LongPage = "<!DOCTYPE html><title>Long</title><body style=\"margin:0;font-size:40px\">"
+                             "<script>for(var i=0;i<300;i++)document.write('<p>Line '+i+' of the long page</p>');"
+                             "</script></body>";
+
+TEST_F(PanelBrowserTest, ADragScrollsThePageWithoutSelectingAndAQuickOneGlidesOn)
+{
+    writePage("LONG", "Start.html", LongPage);
+    openMachine(L"LONG", QStringLiteral("Long"));
+    QWidget* page = parts().browser()->focusProxy();
+    const QString scrolled = QStringLiteral("window.scrollY");
+    const auto drag = [&](int pauseBeforeLifting) {
+        QTest::mousePress(page, Qt::LeftButton, {}, QPoint(400, 600));
+        for (int y = 590; y >= 200; y -= 10) {
+            QTest::qWait(5);
+            QTest::mouseMove(page, QPoint(400, y));
+        }
+        QTest::qWait(pauseBeforeLifting);
+        QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(400, 200));
+        QTest::qWait(1500);
+    };
+    drag(300);
+    const double held = evaluate(scrolled).toDouble();
+    EXPECT_NEAR(held, 400, 30) << "the page follows the finger";
+    EXPECT_EQ(evaluate(QStringLiteral("window.getSelection().toString()")).toString(), QString());
+    drag(0);
+    EXPECT_GT(evaluate(scrolled).toDouble(), held + 500) << "a quick release glides on";
+    EXPECT_EQ(evaluate(QStringLiteral("window.getSelection().toString()")).toString(), QString());
+}
+
+TEST_F(PanelBrowserTest, ScrollbarsAreWideUnlessTurnedOff)
+{
+    writePage("LONG", "Start.html", LongPage);
+    const QString scrollbar = QStringLiteral("window.innerWidth-document.documentElement.clientWidth");
+    openMachine(L"LONG", QStringLiteral("Long"));
+    EXPECT_EQ(evaluate(scrollbar).toInt(), 32);
+    view_.reset();
+    BrowserSettings plain;
+    plain.wideScrollbars = false;
+    openMachine(L"LONG", QStringLiteral("Long"), plain);
+    EXPECT_LT(evaluate(scrollbar).toInt(), 32);
+}
+
+bool menuShown()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return std::any_of(widgets.begin(), widgets.end(),
+                       [](QWidget* widget) { return qobject_cast<QMenu*>(widget) && widget->isVisible(); });
+}
+
+TEST_F(PanelBrowserTest, TheContextMenuIsOffUnlessTurnedOn)
+{
+    writePage("LONG", "Start.html", LongPage);
+    openMachine(L"LONG", QStringLiteral("Long"));
+    QTest::mouseClick(parts().browser()->focusProxy(), Qt::RightButton, {}, QPoint(300, 300));
+    QTest::qWait(1000);
+    EXPECT_FALSE(menuShown());
+    view_.reset();
+    BrowserSettings menu;
+    menu.contextMenu = true;
+    openMachine(L"LONG", QStringLiteral("Long"), menu);
+    QTest::mouseClick(parts().browser()->focusProxy(), Qt::RightButton, {}, QPoint(300, 300));
+    EXPECT_TRUE(waitUntil(menuShown, 5000)) << "the right click does reach the engine";
+}
+
+TEST_F(PanelBrowserTest, TheZoomIsTheSettingsAtEachShowAndAfterCtrlZero)
+{
+    writePage("LONG", "Start.html", LongPage);
+    BrowserSettings larger;
+    larger.zoomFactor = 1.25;
+    openMachine(L"LONG", QStringLiteral("Long"), larger);
+    qt::WebEngineBrowser& browser = *parts().browser();
+    EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25);
+
+    // Ctrl and the wheel zoom in; Ctrl+0 goes back.
+    QWidget* page = browser.focusProxy();
+    const QPointF at(300, 300);
+    QWheelEvent wheel(at, page->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page, &wheel);
+    ASSERT_TRUE(waitUntil([&] { return browser.zoomFactor() > 1.3; }, 5000));
+    QTest::keyClick(page, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25);
+
+    browser.setZoomFactor(2.0);
+    clickFooterButton(8);
+    ASSERT_TRUE(waitUntil([&] { return !browser.isBusy(); }));
+    view_->hide();
+    view_->show();
+    EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25) << "each show";
+}
+
+} // namespace
+} // namespace quorant::tests
+
+namespace quorant::tests {
+namespace {
+
+// At 800 x 600 the browser lies on the offscreen screen (800 x 800), where
+// touch points find their window.
+TEST_F(PanelBrowserTest, ATwoFingerPinchZoomsThePage)
+{
+    writePage("LONG", "Start.html", LongPage);
+    QuorantSettings settings = settingsFor(installation(), machine(L"LONG", 800));
+    open(settings);
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Long")));
+    QWidget* page = parts().browser()->focusProxy();
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(page, screen).press(0, QPoint(350, 200), page).press(1, QPoint(450, 200), page);
+    for (int step = 1; step <= 20; ++step) {
+        QTest::qWait(16);
+        QTest::touchEvent(page, screen)
+            .move(0, QPoint(350 - 8 * step, 200), page)
+            .move(1, QPoint(450 + 8 * step, 200), page);
+    }
+    QTest::touchEvent(page, screen).release(0, QPoint(190, 200), page).release(1, QPoint(610, 200), page);
+    EXPECT_TRUE(
+        waitUntil([&] { return evaluate(QStringLiteral("window.visualViewport.scale")).toDouble() > 1.2; }, 5000))
+        << evaluate(QStringLiteral("window.visualViewport.scale")).toDouble();
+}
+
+} // namespace
+} // namespace quorant::tests
