@@ -144,6 +144,10 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
     // The loop is stopped, the panel's page says so, and Back leads to the
     // page the loop was reached from.
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page stopped")));
+    // Ended on purpose, the renderer is not one to recover: that would load
+    // the loop again.
+    EXPECT_EQ(errorLog().find("WebBrowser_RenderProcessTerminated"), std::string::npos) << errorLog();
+    EXPECT_FALSE(parts().browser()->isNoticeShown());
     ASSERT_EQ(notices.size(), qt::PageDialogs::ShownPerPage) << "the rest are not shown";
     EXPECT_EQ(notices.at(0).at(0).toString(), QStringLiteral("Question of this page, answered with no entry"));
     EXPECT_EQ(notices.at(0).at(1).toString(), QStringLiteral("Your name?"));
