@@ -9,6 +9,9 @@ namespace quorant {
 class HostPaths;
 class ModuleState;
 class ScreenMetrics;
+namespace qt {
+class TriedFiles;
+}
 
 // The loaded component: its module state and the platform services behind
 // it, shared by all QuorantWidgets of one panel. The first widget creates
@@ -32,6 +35,8 @@ public:
 
     ModuleState& state() noexcept;
     const HostPaths& hostPaths() const noexcept;
+    // The file system as the control sees it, with its vain searches.
+    qt::TriedFiles& triedFiles() noexcept;
     const ScreenMetrics& screen() const noexcept;
     // The panel's drives: letter to host folder.
     const QMap<QChar, QString>& drives() const noexcept;

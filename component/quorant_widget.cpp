@@ -2,6 +2,7 @@
 
 #include "component/settings_defaults.h"
 #include "control/module_state.h"
+#include "platform/qt/browser_care.h"
 #include "platform/qt/browser_setup.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/header_widget.h"
@@ -50,7 +51,8 @@ StartedControl::StartedControl(QuorantWidget& surface, const QuorantSettings& se
       heading(new qt::HeadingWidget(headingKeyText(*texts), &surface)), browser(new qt::WebEngineBrowser(&surface)),
       footer(new qt::FooterWidget(settings.picturesDirectory, texts, &surface)), container(surface, module->screen()),
       headerSite(*header, module->screen()), headingSite(*heading, module->screen()),
-      browserSite(*browser, module->screen(), module->hostPaths()), footerSite(*footer, module->screen()),
+      browserSite(*browser, module->screen(), module->hostPaths(), module->triedFiles()),
+      footerSite(*footer, module->screen()),
       control(module->state(), ControlSite{container, headerSite, headingSite, browserSite, footerSite, browserTimer})
 {
     header->setObjectName(QStringLiteral("Header"));
@@ -74,14 +76,23 @@ StartedControl::~StartedControl()
 
 void QuorantWidgetPrivate::start()
 {
-    started.emplace(q, withDefaults(settings));
+    const QuorantSettings given = withDefaults(settings);
+    started.emplace(q, given);
     StartedControl& parts = *started;
     Quorant& control = parts.control;
-    qt::setUpBrowser(*parts.browser, settings.browser, parts.module->drives());
-    ModuleState& module = parts.module->state();
-    QObject::connect(parts.browser, &qt::WebEngineBrowser::addressRefused, &q, [&module](const QUrl& address) {
-        module.global.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
-                                        L"WebBrowser", L"WebBrowser_BeforeNavigate2");
+    ModuleState& state = parts.module->state();
+    qt::takeCareOf(*parts.browser, given.recovery,
+                   [&state](std::int32_t number, const QString& description, const QString& procName) {
+                       state.global.errors.ErrMessage(number, description.toStdWString(), L"WebBrowser",
+                                                      procName.toStdWString());
+                   });
+    // The browser that asks goes with the control: later, not inside its call.
+    QObject::connect(
+        parts.browser, &qt::WebEngineBrowser::restartRequested, &q, [this] { restart(); }, Qt::QueuedConnection);
+    qt::setUpBrowser(*parts.browser, given.browser, parts.module->drives());
+    QObject::connect(parts.browser, &qt::WebEngineBrowser::addressRefused, &q, [&state](const QUrl& address) {
+        state.global.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
+                                       L"WebBrowser", L"WebBrowser_BeforeNavigate2");
     });
     QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
     QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q,
@@ -91,6 +102,11 @@ void QuorantWidgetPrivate::start()
         // come as data and show that the catalogue page could not be.
         emit q.pageLoaded(ok && q.url().scheme() != QLatin1String("data"));
     });
+    // A notice of the panel in the page's place: the page could not be shown.
+    // Queued: it may come while the widget is still being made or shown.
+    QObject::connect(
+        parts.browser, &qt::WebEngineBrowser::noticeShown, &q, [this] { emit q.pageLoaded(false); },
+        Qt::QueuedConnection);
     QObject::connect(parts.browser, &QWebEngineView::urlChanged, &q, &QuorantWidget::urlChanged);
     QObject::connect(parts.heading, &qt::HeadingWidget::textChanged, &q, &QuorantWidget::headingChanged);
     QObject::connect(parts.footer, &qt::FooterWidget::buttonPressed, &q, [this, &control](int button) {
@@ -104,6 +120,14 @@ void QuorantWidgetPrivate::start()
             child->show();
     }
     control.UserControl_Initialize();
+}
+
+void QuorantWidgetPrivate::restart()
+{
+    started.reset();
+    start();
+    if (q.isVisible())
+        started->control.UserControl_Show();
 }
 
 QuorantWidget::QuorantWidget(QWidget* parent) : QWidget(parent), d_(std::make_unique<QuorantWidgetPrivate>(*this))

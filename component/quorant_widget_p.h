@@ -59,6 +59,10 @@ public:
 
     // Builds the children and raises the control's initialize.
     void start();
+    // Ends the control and builds it anew, with new children, as if the
+    // widget were made again (and shown again when it is shown): Retry on
+    // the notice that no start page was found.
+    void restart();
 
     // Of a started control only.
     qt::HeaderWidget* header() const { return started->header; }

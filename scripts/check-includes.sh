@@ -22,6 +22,7 @@ rules=(
   "standin/|$core standin"
   "component/|$core platform/posix platform/qt services ini control standin component"
   "testing/fake/|$core testing/fake"
+  "testing/qt/|$core testing/qt"
   "testing/|$core services ini control testing"
   "apps/sim/|$core services ini control standin testing apps/sim"
   "apps/check/|$core platform/posix services ini control standin apps/common apps/check"

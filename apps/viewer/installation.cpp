@@ -47,6 +47,10 @@ QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& o
     if (options.resolution)
         store->set(processvar::Resolution, Variant::i4(*options.resolution));
     settings.processVariables = std::move(store);
+    settings.recovery.loadTimeout = std::chrono::seconds(options.loadTimeoutSeconds);
+    // A screenshot run has no one to answer a message box.
+    if (!options.screenshotFile.isEmpty() || options.reportStartup)
+        settings.unattended = true;
     return settings;
 }
 

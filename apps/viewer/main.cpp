@@ -1,8 +1,11 @@
 #include "apps/common/idle_report.h"
 #include "apps/common/startup_report.h"
+#include "apps/viewer/exit_guard.h"
 #include "apps/viewer/installation.h"
+#include "apps/viewer/kiosk.h"
 #include "apps/viewer/screenshot_taker.h"
 #include "apps/viewer/viewer_options.h"
+#include "apps/viewer/window_fit.h"
 
 #include <quorant/quorant_widget.h>
 
@@ -17,6 +20,9 @@
 
 namespace {
 
+using namespace quorant;
+using namespace quorant::viewer;
+
 QStringList argumentsOf(int argc, char** argv)
 {
     QStringList arguments;
@@ -25,19 +31,72 @@ QStringList argumentsOf(int argc, char** argv)
     return arguments;
 }
 
+// The viewer's life from the options on; returns the exit code.
+int run(const QuorantSettings& settings, const ViewerOptions& options)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QStringLiteral("Quorant"));
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* control = new QuorantWidget(settings);
+    if (options.kiosk) {
+        window->setWindowFlag(Qt::FramelessWindowHint);
+        QPalette black = window->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        window->setPalette(black);
+        window->setAutoFillBackground(true);
+        layout->addWidget(control, 0, Qt::AlignCenter);
+    } else {
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(control);
+    }
+    QWidget* shown = window.get();
+    QObject::connect(control, &QuorantWidget::footerButtonPressed, shown, [shown, &options](int button) {
+        if (button != QuorantWidget::ExitButton)
+            return;
+        if (options.kiosk)
+            QCoreApplication::exit(KioskExitCode);
+        else
+            shown->close();
+    });
+    new WindowFit(*window, *control, options.kiosk);
+    std::unique_ptr<PointerHider> pointer;
+    if (options.kiosk)
+        pointer = std::make_unique<PointerHider>();
+
+    std::unique_ptr<ScreenshotTaker> screenshot;
+    if (!options.screenshotFile.isEmpty())
+        screenshot = std::make_unique<ScreenshotTaker>(*control, options.screenshotFile, options.timeoutSeconds);
+    std::unique_ptr<StartupReport> startup;
+    std::unique_ptr<IdleReport> idle;
+    auto* browser = control->findChild<QWebEngineView*>();
+    if (options.reportIdleSeconds > 0) {
+        startup = std::make_unique<StartupReport>(*browser, StartupReport::KeepRunning);
+        idle = std::make_unique<IdleReport>(options.reportIdleSeconds);
+        QObject::connect(startup.get(), &StartupReport::drawn, idle.get(), &IdleReport::start);
+    } else if (options.reportStartup) {
+        startup = std::make_unique<StartupReport>(*browser);
+    }
+    if (options.kiosk)
+        window->showFullScreen();
+    else
+        window->show();
+    const int code = QApplication::exec();
+    ExitGuard::armDeadline(code);
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     using namespace quorant;
-    using namespace quorant::viewer;
-
     const QStringList arguments = argumentsOf(argc, argv);
     // The platform is chosen when the application object is made.
     if (wantsOffscreen(arguments))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
-    QApplication application(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorant-viewer"));
     QApplication::setApplicationVersion(QStringLiteral(QUORANT_VERSION));
 
@@ -61,31 +120,14 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quorant"));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* control = new QuorantWidget(settings);
-    layout->addWidget(control);
-    QObject::connect(control, &QuorantWidget::footerButtonPressed, &window, [&window](int button) {
-        if (button == QuorantWidget::ExitButton)
-            window.close();
-    });
-
-    std::unique_ptr<ScreenshotTaker> screenshot;
-    if (!options.screenshotFile.isEmpty())
-        screenshot = std::make_unique<ScreenshotTaker>(*control, options.screenshotFile, options.timeoutSeconds);
-    std::unique_ptr<StartupReport> startup;
-    std::unique_ptr<IdleReport> idle;
-    auto* browser = control->findChild<QWebEngineView*>();
-    if (options.reportIdleSeconds > 0) {
-        startup = std::make_unique<StartupReport>(*browser, StartupReport::KeepRunning);
-        idle = std::make_unique<IdleReport>(options.reportIdleSeconds);
-        QObject::connect(startup.get(), &StartupReport::drawn, idle.get(), &IdleReport::start);
-    } else if (options.reportStartup) {
-        startup = std::make_unique<StartupReport>(*browser);
+    int code = 0;
+    {
+        ExitGuard guard;
+        code = run(settings, options);
     }
-    window.show();
-    return application.exec();
+    // The engine shuts down with the application; what it leaves behind
+    // (a stopped renderer, say) is ended here.
+    application.reset();
+    ExitGuard::endHelpers();
+    return code;
 }

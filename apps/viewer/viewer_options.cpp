@@ -26,6 +26,11 @@ void addOptions(QCommandLineParser& parser)
         {QStringLiteral("timeout"), QStringLiteral("How long a screenshot waits for the start page (default 30)."),
          QStringLiteral("seconds")},
         {QStringLiteral("offscreen"), QStringLiteral("Renders without a display.")},
+        {QStringLiteral("kiosk"), QStringLiteral("Full screen and frameless, the pointer hidden when idle; Exit ends "
+                                                 "the viewer with code 10 (see docs/kiosk.md).")},
+        {QStringLiteral("load-timeout"),
+         QStringLiteral("How long a page may take to load before it is stopped (default 30)."),
+         QStringLiteral("seconds")},
         {QStringLiteral("report-startup"),
          QStringLiteral("Once the start page is drawn, prints the time and the memory used, and exits.")},
         {QStringLiteral("report-idle"),
@@ -61,6 +66,7 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
     options.screenshotFile = parser.value(QStringLiteral("screenshot"));
     options.offscreen = parser.isSet(QStringLiteral("offscreen"));
     options.reportStartup = parser.isSet(QStringLiteral("report-startup"));
+    options.kiosk = parser.isSet(QStringLiteral("kiosk"));
     if (parser.isSet(QStringLiteral("report-idle"))) {
         bool number = false;
         options.reportIdleSeconds = parser.value(QStringLiteral("report-idle")).toInt(&number);
@@ -79,6 +85,12 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
         options.timeoutSeconds = parser.value(QStringLiteral("timeout")).toInt(&number);
         if (!number || options.timeoutSeconds <= 0)
             return mistake(QStringLiteral("--timeout takes a number of seconds above 0"));
+    }
+    if (parser.isSet(QStringLiteral("load-timeout"))) {
+        bool number = false;
+        options.loadTimeoutSeconds = parser.value(QStringLiteral("load-timeout")).toInt(&number);
+        if (!number || options.loadTimeoutSeconds <= 0)
+            return mistake(QStringLiteral("--load-timeout takes a number of seconds above 0"));
     }
     for (const QString& drive : parser.values(QStringLiteral("drive"))) {
         const bool wellFormed = drive.size() > 2 && drive.at(1) == QLatin1Char('=') && drive.at(0).isLetter() &&

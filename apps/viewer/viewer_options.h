@@ -26,6 +26,11 @@ struct ViewerOptions {
     int reportIdleSeconds = 0;
     // Drives beyond those of the installation, or instead of them.
     QMap<QChar, QString> drives;
+    // Full screen, frameless, the pointer hidden when idle; Exit ends the
+    // viewer with KioskExitCode.
+    bool kiosk = false;
+    // A load that has not ended after this long is stopped.
+    int loadTimeoutSeconds = 30;
 };
 
 struct ParsedOptions {

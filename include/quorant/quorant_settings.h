@@ -7,9 +7,33 @@
 #include <QMap>
 #include <QString>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace quorant {
+
+// How the catalogue browser looks after itself on a panel that runs day
+// and night. The defaults suit a panel; tests and soaks shorten them.
+struct RecoverySettings {
+    // A load that has not ended after this long is stopped.
+    std::chrono::milliseconds loadTimeout{30000};
+    // The renderer is asked this often whether it still answers...
+    std::chrono::milliseconds pingInterval{2000};
+    // ...and counts as hung when an answer is this late.
+    std::chrono::milliseconds pingDeadline{10000};
+    // After a renderer's end the page is loaded again after firstBackOff,
+    // twice as long after each further end within restartWindow, at most
+    // maxBackOff; restartLimit ends within restartWindow leave the notice
+    // with a Retry button instead.
+    std::chrono::milliseconds firstBackOff{1000};
+    std::chrono::milliseconds maxBackOff{16000};
+    std::chrono::milliseconds restartWindow{120000};
+    int restartLimit = 5;
+    // A file the page asks for must say within this time what it is (a
+    // hung network drive does not), else the request is refused.
+    std::chrono::milliseconds fileProbeDeadline{1500};
+};
 
 // What a QuorantWidget works with. Every field may stay empty; the default
 // then holds.
@@ -44,6 +68,13 @@ struct QuorantSettings {
     // What the catalogue's pages may do on the panel. Default: a panel's
     // browser (see BrowserSettings).
     BrowserSettings browser;
+    // Load timeout, renderer recovery and hang watchdog of the browser.
+    RecoverySettings recovery;
+    // Whether no one is at the panel (screenshot runs), so that the INI
+    // reader's message boxes are answered by themselves, with a line on
+    // standard error. Default: only when rendering offscreen. Belongs to
+    // the component.
+    std::optional<bool> unattended;
 };
 
 } // namespace quorant

@@ -1,6 +1,6 @@
 #include "platform/posix/drive_map.h"
 
-#include "platform/posix/locale_text.h"
+#include "host/text.h"
 
 #include <stdexcept>
 #include <vector>
@@ -67,10 +67,7 @@ std::optional<std::filesystem::path> hostPath(const DriveMap& drives, const std:
         std::filesystem::path result = *folder;
         const std::vector<std::wstring> parts = componentsBelowRoot(std::wstring_view(slashed).substr(2));
         for (const std::wstring& part : parts) {
-            const std::optional<std::string> bytes = encodeLocale(part);
-            if (!bytes)
-                return std::nullopt;
-            result /= *bytes;
+            result /= toUtf8(part);
         }
         // A final separator stays: it asks for a folder, never a file.
         if (!parts.empty() && slashed.ends_with(L'/'))
@@ -79,10 +76,7 @@ std::optional<std::filesystem::path> hostPath(const DriveMap& drives, const std:
     }
     if (slashed.starts_with(L"//"))
         return std::nullopt;
-    const std::optional<std::string> bytes = encodeLocale(slashed);
-    if (!bytes)
-        return std::nullopt;
-    return std::filesystem::path(*bytes);
+    return std::filesystem::path(toUtf8(slashed));
 }
 
 } // namespace quorant::posix

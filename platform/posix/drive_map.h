@@ -22,8 +22,8 @@ private:
 };
 
 // The host path that a control path names, or nullopt when it names none:
-// an unmapped drive, a network share (\\server\share) or a character the
-// locale cannot write. Backslashes and slashes both separate folders.
+// an unmapped drive or a network share (\\server\share). Host names are
+// UTF-8 whatever the locale (a service often runs under "C"). Backslashes and slashes both separate folders.
 // Below a drive, "." and ".." are resolved within the path and never climb
 // above the drive's folder, as on the original platform. A path without a
 // drive letter is the host's own: absolute from "/", else relative to the

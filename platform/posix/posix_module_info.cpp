@@ -1,7 +1,7 @@
 #include "platform/posix/posix_module_info.h"
 
 #include "host/failure.h"
-#include "platform/posix/locale_text.h"
+#include "host/text.h"
 
 #include <dlfcn.h>
 
@@ -17,7 +17,7 @@ std::wstring PosixModuleInfo::moduleFileName() const
     Dl_info info{};
     if (::dladdr(&addressInThisModule, &info) == 0 || info.dli_fname == nullptr || *info.dli_fname == '\0')
         throw Failure::runtime(errors::InvalidProcedureCall);
-    return decodeLocale(info.dli_fname);
+    return fromUtf8(info.dli_fname);
 }
 
 } // namespace quorant::posix

@@ -2,6 +2,7 @@
 
 #include "host/failure.h"
 #include "platform/qt/address_url.h"
+#include "platform/qt/tried_files.h"
 #include "platform/qt/web_engine_browser.h"
 
 #include <QWebEngineHistory>
@@ -17,8 +18,9 @@ const std::wstring Source = L"WebBrowser";
 
 } // namespace
 
-BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths)
-    : view_(view), extents_(view, screen, DesignTimeExtents), paths_(paths)
+BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths,
+                               TriedFiles& tried)
+    : view_(view), extents_(view, screen, DesignTimeExtents), paths_(paths), tried_(tried)
 {
 }
 
@@ -29,8 +31,16 @@ void BrowserAdapter::putProperty(std::wstring_view name, const Variant& value) {
 void BrowserAdapter::navigate(const std::wstring& address)
 {
     if (address.empty()) {
-        view_.showPanelPage(PanelPage::NoStartPage, {});
-        throw Failure(InvalidArgument, L"Navigate: the address is empty", Source);
+        WebEngineBrowser& view = view_;
+        view_.showNotice(QStringLiteral("No catalogue page"),
+                         QStringLiteral("No start page of this machine's catalogue was found (quorant-check lists "
+                                        "the places where it was looked for). If its documentation drive has been "
+                                        "connected since, press Retry."),
+                         [&view] { emit view.restartRequested(); });
+        std::wstring tried;
+        for (const std::wstring& miss : tried_.takeMisses())
+            tried += (tried.empty() ? L"; looked for " : L", ") + miss;
+        throw Failure(InvalidArgument, L"Navigate: the address is empty" + tried, Source);
     }
     const std::optional<QUrl> url = urlForAddress(address, paths_);
     if (!url) {

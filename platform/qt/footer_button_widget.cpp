@@ -1,5 +1,7 @@
 #include "platform/qt/footer_button_widget.h"
 
+#include "platform/qt/picture_loader.h"
+
 #include <QPainter>
 
 namespace quorant::qt {
@@ -12,8 +14,39 @@ FooterButtonWidget::FooterButtonWidget(QWidget* parent) : QAbstractButton(parent
 
 void FooterButtonWidget::setPicture(const QPixmap& picture)
 {
+    pictureFile_.clear();
     picture_ = picture;
     update();
+}
+
+void FooterButtonWidget::setPictureFile(const QString& file)
+{
+    pictureFile_ = file;
+    picture_ = QPixmap();
+    readPicture();
+    update();
+}
+
+void FooterButtonWidget::readPicture()
+{
+    if (pictureFile_.isEmpty())
+        return;
+    readFor_ = face().size();
+    // Before the footer is laid out the face's size is not known yet.
+    picture_ = loadPicture(pictureFile_, readFor_.isEmpty() ? QSize() : readFor_);
+}
+
+void FooterButtonWidget::resizeEvent(QResizeEvent*)
+{
+    if (!pictureFile_.isEmpty() && face().size() != readFor_)
+        readPicture();
+}
+
+QRect FooterButtonWidget::face() const
+{
+    const int labelHeight = text().isEmpty() ? 0 : fontMetrics().height();
+    const int side = std::max(0, std::min(width(), height() - labelHeight));
+    return QRect((width() - side) / 2, 0, side, side);
 }
 
 void FooterButtonWidget::paintEvent(QPaintEvent*)
@@ -21,8 +54,7 @@ void FooterButtonWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const int labelHeight = text().isEmpty() ? 0 : fontMetrics().height();
-    const int side = std::max(0, std::min(width(), height() - labelHeight));
-    QRect face((width() - side) / 2, 0, side, side);
+    QRect face = this->face();
     // Pressed, the face sinks by a pixel and darkens.
     if (isDown())
         face.translate(1, 1);

@@ -14,13 +14,21 @@ public:
     explicit FooterButtonWidget(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
+    // The face from a file, read at the face's size, again when that grows.
+    void setPictureFile(const QString& file);
     QPixmap picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect face() const;
+    void readPicture();
+
     QPixmap picture_;
+    QString pictureFile_;
+    QSize readFor_;
 };
 
 } // namespace quorant::qt

@@ -44,13 +44,16 @@ bool FooterWidget::setButtonPicture(int number, const QString& picture)
     if (!target)
         return false;
     const QString file = pictureFile(picturesFolder_, picture);
-    const QPixmap face = file.isEmpty() ? QPixmap() : QPixmap(file);
-    // The face stays blank; the log says which file is to blame.
-    if (face.isNull() && !picture.isEmpty())
-        qWarning("Quorant: footer button %d: the picture \"%s\" %s", number, qPrintable(picture),
-                 file.isEmpty() ? "is not inside the pictures folder"
-                                : qPrintable(QStringLiteral("cannot be loaded from %1").arg(file)));
-    target->setPicture(face);
+    if (file.isEmpty()) {
+        // The face stays blank; the log says which file is to blame.
+        if (!picture.isEmpty())
+            qWarning("Quorant: footer button %d: the picture \"%s\" is not inside the pictures folder", number,
+                     qPrintable(picture));
+        target->setPicture(QPixmap());
+    } else {
+        // Read at the face's size; a file that cannot be read is named in the log.
+        target->setPictureFile(file);
+    }
     target->setToolTip(picture);
     return true;
 }

@@ -1,6 +1,9 @@
 #include "platform/qt/header_widget.h"
 
+#include "platform/qt/picture_loader.h"
+
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTime>
@@ -17,8 +20,11 @@ constexpr int TickLateMilliseconds = 20;
 } // namespace
 
 HeaderWidget::HeaderWidget(const QString& logoFile, const QString& makerName, QWidget* parent)
-    : QWidget(parent), logo_(logoFile), makerName_(makerName)
+    : QWidget(parent), logoFile_(logoFile), makerName_(makerName)
 {
+    // Read now, at most at the design size, and at the shown size once laid out.
+    if (QFileInfo::exists(logoFile_))
+        logo_ = loadPicture(logoFile_, QSize(1280, 140));
     clock_.setSingleShot(true);
     clock_.setTimerType(Qt::PreciseTimer);
     connect(&clock_, &QTimer::timeout, this, &HeaderWidget::tick);
@@ -44,6 +50,19 @@ QRect HeaderWidget::clockArea() const
     const QRect inner = rect().adjusted(2 * margin, margin, -2 * margin, -margin - rule);
     // The right half; the logo or the maker's name stands at the left.
     return QRect(inner.center().x(), inner.top(), inner.right() - inner.center().x() + 1, inner.height());
+}
+
+QRect HeaderWidget::logoArea() const
+{
+    const int rule = std::max(2, height() / 26);
+    const int margin = height() / 8;
+    return rect().adjusted(2 * margin, margin, -2 * margin, -margin - rule);
+}
+
+void HeaderWidget::resizeEvent(QResizeEvent*)
+{
+    if (!logo_.isNull() && !logoArea().isEmpty())
+        logo_ = loadPicture(logoFile_, logoArea().size());
 }
 
 void HeaderWidget::paintEvent(QPaintEvent*)

@@ -17,8 +17,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect logoArea() const;
     // Where the time and the date stand.
     QRect clockArea() const;
     // Redraws the clock when the minute changes, and only the clock: each
@@ -26,6 +28,7 @@ private:
     void tick();
     void waitForNextMinute();
 
+    QString logoFile_;
     QPixmap logo_;
     QString makerName_;
     QTimer clock_;

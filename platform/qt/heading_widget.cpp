@@ -9,11 +9,16 @@ namespace quorant::qt {
 namespace {
 
 constexpr qreal DesignPointSize = 26.25;
+
+// Points at the design scale, 96 logical pixels an inch, whatever the
+// font DPI setting: the heading's text fits the heading at any setting.
+int pixelsOf(qreal points) { return std::max(1, qRound(points * 96.0 / 72.0)); }
 const QColor TextColour(29, 59, 92);
 
 } // namespace
 
-HeadingWidget::HeadingWidget(const QString& keyText, QWidget* parent) : QWidget(parent), text_(keyText)
+HeadingWidget::HeadingWidget(const QString& keyText, QWidget* parent)
+    : QWidget(parent), points_(DesignPointSize), text_(keyText)
 {
     setFont(headingFont(DesignPointSize));
 }
@@ -24,7 +29,7 @@ QFont HeadingWidget::headingFont(qreal points)
     QFont font(QFontDatabase::families().contains(designFamily) ? designFamily : QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
-    font.setPointSizeF(points);
+    font.setPixelSize(pixelsOf(points));
     return font;
 }
 
@@ -39,8 +44,9 @@ void HeadingWidget::setText(const QString& text)
 
 void HeadingWidget::setFontPointSize(qreal points)
 {
+    points_ = points;
     QFont changed = font();
-    changed.setPointSizeF(points);
+    changed.setPixelSize(pixelsOf(points));
     setFont(changed);
     update();
 }
@@ -52,6 +58,7 @@ void HeadingWidget::setFontClass(const QString& fontClass)
     const QRegularExpressionMatch match = lsu.match(fontClass);
     const int points = match.hasMatch() ? match.captured(1).toInt() : 0;
     if (points > 0) {
+        points_ = points;
         setFont(headingFont(points));
         update();
     }

@@ -20,7 +20,7 @@ public:
     QString text() const { return text_; }
     void setText(const QString& text);
 
-    qreal fontPointSize() const { return font().pointSizeF(); }
+    qreal fontPointSize() const { return points_; }
     void setFontPointSize(qreal points);
     QString fontClass() const { return fontClass_; }
     // A class that is not "LSU" + a size is kept by name and changes nothing.
@@ -40,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    qreal points_;
     QString text_;
     QString fontClass_;
     int alignment_ = 0;

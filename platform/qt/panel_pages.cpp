@@ -18,12 +18,6 @@ PageText textOf(PanelPage page)
 {
     const QString backOrRefresh = QStringLiteral("Press Back to return to the previous page, or Refresh to try again.");
     switch (page) {
-    case PanelPage::NoStartPage:
-        return {QStringLiteral("No catalogue page"),
-                QStringLiteral("The browser was given no page to show: no start page of this machine's catalogue "
-                               "was found."),
-                QStringLiteral("Check that this machine's catalogue is installed; quorant-check lists the places "
-                               "where it was looked for.")};
     case PanelPage::NoSuchDrive:
         return {QStringLiteral("Page not found"),
                 QStringLiteral("This page is on a drive that this panel does not have."),
@@ -39,6 +33,8 @@ PageText textOf(PanelPage page)
     case PanelPage::LoadFailed:
         return {QStringLiteral("Page could not be loaded"), QStringLiteral("This page could not be loaded."),
                 backOrRefresh};
+    case PanelPage::TimedOut:
+        return {QStringLiteral("Page not loaded"), QStringLiteral("This page did not answer in time."), backOrRefresh};
     case PanelPage::Stopped:
         return {QStringLiteral("Loading stopped"),
                 QStringLiteral("Loading was stopped before this page could be shown."),

@@ -8,11 +8,11 @@ namespace quorant::qt {
 // the component, in the panel's style, with large text, the address or
 // file name concerned and what the operator can do.
 enum class PanelPage {
-    NoStartPage,      // the control gave no address
     NoSuchDrive,      // a path on a drive the panel does not map
     NotFound,         // a file that is not there
     NotAllowed,       // an address the navigation policy refuses
     LoadFailed,       // any other failed load
+    TimedOut,         // a load that did not end in time
     Stopped,          // a load stopped before anything was shown
     DocumentNotShown, // a download, or a PDF the engine cannot show
     Runaway,          // a page whose script kept opening dialogs

@@ -2,13 +2,27 @@
 
 #include "platform/message_box.h"
 
+#include <functional>
+#include <optional>
+
 namespace quorant::qt {
 
-// A QMessageBox with OK only and no icon, application-modal; waits until
-// it is closed.
+// A QMessageBox with OK only and no icon, modal to the panel's window that
+// holds the control and kept above it (a panel may run without a window
+// manager); waits until it is closed. No one answers a box offscreen or
+// in an unattended run: there it is answered by itself, with a line on
+// standard error. Every text shown also goes to noteShown.
 class QtMessageBox final : public MessageBox {
 public:
+    // unattended: whether to answer by itself; nullopt: when offscreen.
+    explicit QtMessageBox(std::optional<bool> unattended) : unattended_(unattended) {}
+
     void show(const std::wstring& text, const std::wstring& title) override;
+    void setNoteShown(std::function<void(const std::wstring& text)> note) { noteShown_ = std::move(note); }
+
+private:
+    std::optional<bool> unattended_;
+    std::function<void(const std::wstring&)> noteShown_;
 };
 
 } // namespace quorant::qt

@@ -2,6 +2,7 @@
 
 #include "platform/qt/address_url.h"
 #include "platform/qt/catalogue_page.h"
+#include "platform/qt/panel_notice.h"
 #include "platform/qt/view_notice.h"
 
 #include <QFileInfo>
@@ -30,7 +31,8 @@ constexpr int RunawayEndMilliseconds = 2000;
 } // namespace
 
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
-    : QWebEngineView(parent), page_(new CataloguePage(this)), viewNotice_(new ViewNotice(this))
+    : QWebEngineView(parent), page_(new CataloguePage(this)), viewNotice_(new ViewNotice(this)),
+      notice_(new PanelNotice(this))
 {
     setPage(page_);
     connect(this, &QWebEngineView::loadStarted, this, [this] {
@@ -55,7 +57,22 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     auto* resetZoomKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
     resetZoomKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(resetZoomKey, &QShortcut::activated, this, &WebEngineBrowser::resetZoom);
+    // A title may come after the load has ended (a page going back while
+    // another loads); the heading follows it all the same.
+    connect(this, &QWebEngineView::titleChanged, this, [this] {
+        if (!isBusy())
+            emit downloadComplete();
+    });
 }
+
+void WebEngineBrowser::showNotice(const QString& title, const QString& message, std::function<void()> onRetry)
+{
+    notice_->present(title, message, std::move(onRetry));
+    emit downloadComplete();
+    emit noticeShown(title);
+}
+
+bool WebEngineBrowser::isNoticeShown() const { return notice_->isVisibleTo(this); }
 
 void WebEngineBrowser::open(const QUrl& url)
 {
@@ -122,6 +139,8 @@ void WebEngineBrowser::resetZoom() { setZoomFactor(defaultZoom_); }
 
 QString WebEngineBrowser::locationName() const
 {
+    if (isNoticeShown())
+        return notice_->title();
     const QUrl address = url();
     if (address.isEmpty())
         return {};
@@ -169,6 +188,8 @@ void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
         awaitingRunawayPage_ = false;
         runawayPageUrl_ = url();
     }
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+        notice_->dismiss();
     finishLoad();
 }
 

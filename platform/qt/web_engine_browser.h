@@ -7,12 +7,15 @@
 #include <QSet>
 #include <QWebEngineView>
 
+#include <functional>
+
 class QWebEngineDownloadRequest;
 class QWebEngineLoadingInfo;
 
 namespace quorant::qt {
 
 class CataloguePage;
+class PanelNotice;
 class ViewNotice;
 
 // The catalogue browser: a QWebEngineView that tells whether it is loading
@@ -43,6 +46,15 @@ public:
     // page, the one before that, where the runaway page was reached from.
     void goBack();
 
+    // Lays a notice of the panel over the page (see PanelNotice), which
+    // is then what the browser shows; a load that ends well removes it.
+    void showNotice(const QString& title, const QString& message, std::function<void()> onRetry = {});
+    const PanelNotice& notice() const noexcept { return *notice_; }
+    bool isNoticeShown() const;
+    // The browser itself is ending the renderer of a runaway page: its end
+    // is no fault to recover from, the runaway panel page follows.
+    bool isEndingRunaway() const noexcept { return !runawaySubject_.isNull(); }
+
     // The drives whose files the panel pages name by the control's path.
     void setDrives(const QMap<QChar, QString>& drives) { drives_ = drives; }
     void setDefaultZoom(double factor);
@@ -50,12 +62,18 @@ public:
     void resetZoom();
 
     bool isBusy() const noexcept { return requested_ || loading_ || replacing_; }
-    // The page's title; for a page without one the name of its file, or
-    // its address when that has no file name.
+    // The notice's title while one is shown; else the page's title, for a
+    // page without one the name of its file, or its address when that has
+    // no file name.
     QString locationName() const;
 
 signals:
     void downloadComplete();
+    // The operator asks for the control to be built anew (Retry on the
+    // notice that no start page was found).
+    void restartRequested();
+    // The panel's notice is shown in place of a page.
+    void noticeShown(const QString& title);
     // An address this view refused, once for each page shown (a reload
     // shows the same page).
     void addressRefused(const QUrl& url);
@@ -72,6 +90,7 @@ private:
 
     CataloguePage* page_;
     ViewNotice* viewNotice_;
+    PanelNotice* notice_;
     bool requested_ = false;
     bool loading_ = false;
     bool replacing_ = false;

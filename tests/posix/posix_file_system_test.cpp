@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <clocale>
 #include <string>
 
 namespace quorant::posix {
@@ -140,6 +141,19 @@ TEST(DriveMapTest, HostPathsOfControlPaths)
     };
     for (const auto& c : cases)
         EXPECT_EQ(hostPath(map, c.path), c.host) << std::string(c.path.begin(), c.path.end());
+}
+
+// A service often runs under the C locale, whose character set has no
+// umlauts; the host's names are UTF-8 all the same.
+TEST(DriveMapTest, HostNamesAreUtf8WhateverTheLocale)
+{
+    DriveMap map;
+    map.map(L'D', "/srv/d");
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    const std::optional<std::filesystem::path> host = hostPath(map, L"D:\\PX 400 Pr\u00E4zision\\Start.html");
+    std::setlocale(LC_CTYPE, before.c_str());
+    EXPECT_EQ(host, std::filesystem::path("/srv/d/PX 400 Pr\xC3\xA4zision/Start.html"));
 }
 
 } // namespace

@@ -167,12 +167,14 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
         QMessageBox::Icon icon = QMessageBox::Information;
         Qt::WindowModality modality = Qt::NonModal;
         QMessageBox::StandardButtons buttons;
+        QWidget* parent = nullptr;
     };
     QList<Seen> seen;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen << Seen{box->windowTitle(), box->text(), box->icon(), box->windowModality(), box->standardButtons()};
+            seen << Seen{box->windowTitle(),     box->text(),        box->icon(), box->windowModality(),
+                         box->standardButtons(), box->parentWidget()};
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -180,7 +182,12 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     auto variables = machine(L"TM-1");
     variables->set(processvar::MachineNumber, Variant::i4(2));
     variables->set(processvar::machineDesignation(2), Variant::string(L"TM-1"));
-    open(settingsFor(fixtureInstallation(), variables));
+    QuorantSettings settings = settingsFor(fixtureInstallation(), variables);
+    settings.unattended = false;
+    QWidget window;
+    create(settings);
+    view_->setParent(&window);
+    window.show();
 
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].title, QStringLiteral("Quorant"));
@@ -188,11 +195,14 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
               QStringLiteral("Section [Footer] or Entry 'F9' in file '%1/panel/Quorant/Quorant.ini' not found")
                   .arg(fixtureInstallation()));
     EXPECT_EQ(seen[0].icon, QMessageBox::NoIcon);
-    EXPECT_EQ(seen[0].modality, Qt::ApplicationModal);
+    EXPECT_EQ(seen[0].modality, Qt::WindowModal) << "modal to the panel's window, which is its parent";
+    EXPECT_EQ(seen[0].parent, &window);
     EXPECT_EQ(seen[0].buttons, QMessageBox::Ok);
     EXPECT_TRUE(parts().footer()->button(5)->isVisible());
     EXPECT_FALSE(parts().footer()->button(9)->isVisible());
     EXPECT_TRUE(waitForHeading(QStringLiteral("Page One"))) << "the show goes on after the box";
+    EXPECT_NE(errorLog().find("procedure=\"FindeIniEintrag\""), std::string::npos) << "reported as well";
+    view_.reset();
 }
 
 } // namespace

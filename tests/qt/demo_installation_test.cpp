@@ -44,12 +44,13 @@ TEST_F(DemoInstallationTest, TheIniFileAndTheVariablesGiveTheBrowserButtonsAndEx
             EXPECT_EQ(footer.button(number)->isVisible(), browserButton) << "button " << number;
             if (browserButton) {
                 EXPECT_EQ(footer.button(number)->text(), labels.at(number - 5));
-                EXPECT_EQ(footer.button(number)->picture().size(), QSize(96, 96)) << "button " << number;
+                EXPECT_EQ(footer.button(number)->picture().size(), QSize(84, 84))
+                    << "button " << number << ": its 96 x 96 picture read at the size of its face";
             }
         }
         EXPECT_TRUE(footer.button(FooterWidget::ExitButton)->isVisible());
         EXPECT_EQ(footer.button(FooterWidget::ExitButton)->text(), QStringLiteral("Exit"));
-        EXPECT_EQ(footer.button(FooterWidget::ExitButton)->picture().size(), QSize(96, 96));
+        EXPECT_EQ(footer.button(FooterWidget::ExitButton)->picture().size(), QSize(84, 84));
         ASSERT_TRUE(waitUntil([&] {
             return !parts().isBrowserTimerActive() && !parts().browser()->isBusy() &&
                    parts().heading()->text() == parts().browser()->locationName();
@@ -67,7 +68,10 @@ TEST_F(DemoInstallationTest, TheExitPictureFollowsTheResolution)
     variables->set(processvar::Resolution, Variant::i4(1024));
     open(settingsFor(demoInstallation(), variables));
     EXPECT_EQ(view_->size(), QSize(1024, 768));
-    EXPECT_EQ(parts().footer()->button(FooterWidget::ExitButton)->picture().size(), QSize(72, 72));
+    const FooterButtonWidget* exit = parts().footer()->button(FooterWidget::ExitButton);
+    EXPECT_EQ(exit->toolTip(), QStringLiteral("Standard\\F_Exit_1024.gif"));
+    // Labels of at least 12 px leave the face 63 px high here.
+    EXPECT_EQ(exit->picture().size(), QSize(63, 63)) << "its 72 x 72 picture read at the size of its face";
 }
 
 } // namespace

@@ -37,7 +37,9 @@ TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
         EXPECT_EQ(parts().browser()->geometry(), c.browser);
         EXPECT_EQ(parts().footer()->geometry(), c.footer);
         EXPECT_EQ(parts().heading()->fontClass(), QStringLiteral("LSU%1").arg(c.headingPoints));
-        EXPECT_EQ(parts().heading()->font().pointSize(), c.headingPoints);
+        EXPECT_EQ(parts().heading()->fontPointSize(), c.headingPoints);
+        EXPECT_EQ(parts().heading()->font().pixelSize(), qRound(c.headingPoints * 96.0 / 72.0))
+            << "points at 96 logical pixels an inch, whatever the font DPI";
         EXPECT_TRUE(parts().heading()->font().bold());
         for (int button = 1; button <= qt::FooterWidget::ButtonCount; ++button)
             EXPECT_EQ(parts().footer()->button(button)->font().pixelSize(), c.footerLabelPixels) << button;

@@ -42,9 +42,11 @@ TEST_F(PanelBrowserTest, ARefusedAddressIsReportedOncePerPageAndNoticedEachTime)
     EXPECT_EQ(log.find("Address refused", first + 1), std::string::npos) << log;
     EXPECT_NE(log.find("procedure=\"WebBrowser_BeforeNavigate2\""), std::string::npos) << log;
 
-    // Refresh shows the same page again; another page is a new one.
+    // Refresh shows the same page again; another page is a new one. The
+    // reload starts a moment after the press, so its end is waited for.
+    QSignalSpy reloaded(parts().browser(), &QWebEngineView::loadFinished);
     clickFooterButton(8);
-    ASSERT_TRUE(waitUntil([&] { return !parts().browser()->isBusy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !reloaded.isEmpty() && !parts().browser()->isBusy(); }));
     clickElement(QStringLiteral("passwd"));
     ASSERT_TRUE(waitUntil([&] { return notices.size() == 3; }, 5000));
     EXPECT_EQ(errorLog().find("Address refused", first + 1), std::string::npos);
@@ -142,6 +144,10 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
     // The loop is stopped, the panel's page says so, and Back leads to the
     // page the loop was reached from.
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page stopped")));
+    // Ended on purpose, the renderer is not one to recover: that would load
+    // the loop again.
+    EXPECT_EQ(errorLog().find("WebBrowser_RenderProcessTerminated"), std::string::npos) << errorLog();
+    EXPECT_FALSE(parts().browser()->isNoticeShown());
     ASSERT_EQ(notices.size(), qt::PageDialogs::ShownPerPage) << "the rest are not shown";
     EXPECT_EQ(notices.at(0).at(0).toString(), QStringLiteral("Question of this page, answered with no entry"));
     EXPECT_EQ(notices.at(0).at(1).toString(), QStringLiteral("Your name?"));

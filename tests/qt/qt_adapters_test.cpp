@@ -7,7 +7,9 @@
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_adapter.h"
 #include "platform/qt/heading_widget.h"
+#include "platform/qt/panel_notice.h"
 #include "platform/qt/picture_file.h"
+#include "platform/qt/tried_files.h"
 #include "platform/qt/web_engine_browser.h"
 #include "platform/screen_metrics.h"
 #include "testing/harness/failure_of.h"
@@ -57,10 +59,11 @@ TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)
 
     heading.putProperty(property::FontClass, Variant::string(L"LSU12"));
     EXPECT_EQ(heading.getProperty(property::FontClass), Variant::string(L"LSU12"));
-    EXPECT_EQ(widget.font().pointSize(), 12);
+    EXPECT_EQ(heading.getProperty(property::FontSize), Variant::r8(12));
+    EXPECT_EQ(widget.font().pixelSize(), 16) << "12 points at 96 logical pixels an inch";
     EXPECT_TRUE(widget.font().bold());
     heading.putProperty(property::FontClass, Variant::string(L"Title"));
-    EXPECT_EQ(widget.font().pointSize(), 12) << "an unknown class changes nothing";
+    EXPECT_EQ(widget.font().pixelSize(), 16) << "an unknown class changes nothing";
 
     for (std::int16_t alignment = 0; alignment <= 5; ++alignment) {
         heading.putProperty(property::Alignment, Variant::i2(alignment));
@@ -98,15 +101,18 @@ TEST(BrowserAdapterTest, RefusesWhatItCannotDo)
     WebEngineBrowser view;
     TwelveTwipsScreen screen;
     posix::PosixFileSystem files{posix::DriveMap()};
-    BrowserAdapter browser(view, screen, files);
+    TriedFiles tried(files, files);
+    BrowserAdapter browser(view, screen, files, tried);
     EXPECT_EQ(browser.className(), L"WebBrowser");
     EXPECT_EQ(browser.getProperty(property::Left), Variant::r4(135));
     EXPECT_EQ(failureNumberOf([&] { browser.getProperty(property::FontSize); }), errors::MemberNotSupported);
     EXPECT_NE(failureNumberOf([&] { browser.goBack(); }), 0) << "no earlier page";
     EXPECT_NE(failureNumberOf([&] { browser.goForward(); }), 0) << "no later page";
-    EXPECT_NE(failureNumberOf([&] { browser.navigate(L""); }), 0);
-    EXPECT_TRUE(browser.busy()) << "it shows its page that says why";
     EXPECT_EQ(browser.locationName(), L"") << "nothing has been shown yet";
+    EXPECT_NE(failureNumberOf([&] { browser.navigate(L""); }), 0);
+    EXPECT_FALSE(browser.busy()) << "the panel's notice says why at once";
+    EXPECT_EQ(browser.locationName(), L"No catalogue page");
+    EXPECT_TRUE(view.notice().offersRetry());
 }
 
 TEST(AddressUrlTest, PathsBecomeFileUrlsAndUrlsStay)

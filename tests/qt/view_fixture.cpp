@@ -3,6 +3,7 @@
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/heading_widget.h"
+#include "testing/qt/event_wait.h"
 
 #include <quorant/process_variable_names.h>
 
@@ -53,7 +54,7 @@ void ViewFixture::open(const QuorantSettings& settings)
 
 bool ViewFixture::waitUntil(const std::function<bool()>& condition, int milliseconds)
 {
-    return QTest::qWaitFor(condition, milliseconds);
+    return harness::waitInEventLoop(condition, milliseconds);
 }
 
 bool ViewFixture::waitForHeading(const QString& text)

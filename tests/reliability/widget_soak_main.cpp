@@ -15,6 +15,7 @@
 
 #include "apps/common/process_memory.h"
 #include "testing/harness/scratch_folder.h"
+#include "tests/reliability/demo_services.h"
 
 #include <quorant/process_variable_store.h>
 #include <quorant/quorant_widget.h>
@@ -34,22 +35,10 @@
 namespace {
 
 using namespace quorant;
+using reliability::demoSettings;
 
 constexpr int SettledCycle = 5;
 constexpr int LoadTimeoutMilliseconds = 30000;
-
-QuorantSettings demoSettings(const QDir& demo, const QString& errorLog)
-{
-    QuorantSettings settings;
-    settings.projectDirectory = demo.absoluteFilePath(QStringLiteral("panel"));
-    settings.textsFile = demo.absoluteFilePath(QStringLiteral("panel/texts.json"));
-    settings.picturesDirectory = demo.absoluteFilePath(QStringLiteral("panel/pictures"));
-    settings.drives[QLatin1Char('D')] = demo.absoluteFilePath(QStringLiteral("drives/D"));
-    settings.errorLogFile = errorLog;
-    settings.processVariables = std::make_shared<ProcessVariableStore>(
-        readVariablesFile(demo.absoluteFilePath(QStringLiteral("panel/variables/machine1.json")).toStdString()));
-    return settings;
-}
 
 // The demo's start page for machine 1, as the control finds it.
 QString demoStartPage(const QDir& demo)

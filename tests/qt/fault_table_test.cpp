@@ -1,0 +1,393 @@
+// The faults a panel running day and night meets, each with the recovery,
+// the report and the time bound expected of the catalogue view: the real
+// browser engine, offscreen.
+
+#include "control/quorant.h"
+#include "platform/qt/footer_button_widget.h"
+#include "platform/qt/footer_widget.h"
+#include "platform/qt/heading_widget.h"
+#include "platform/qt/panel_notice.h"
+#include "platform/qt/web_engine_browser.h"
+#include "tests/qt/view_fixture.h"
+#include <quorant/process_variable_names.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEngineHistory>
+#include <QWebEngineSettings>
+
+#include <clocale>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <sys/stat.h>
+
+namespace quorant::tests {
+namespace {
+
+using namespace qt;
+
+const QString Restarted = QStringLiteral("The catalogue view restarted");
+
+int threadCount()
+{
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Recovery times short enough for a test; the mechanisms are the same.
+RecoverySettings quickRecovery()
+{
+    RecoverySettings settings;
+    settings.loadTimeout = std::chrono::milliseconds(2000);
+    settings.pingInterval = std::chrono::milliseconds(200);
+    settings.pingDeadline = std::chrono::milliseconds(1500);
+    settings.firstBackOff = std::chrono::milliseconds(200);
+    settings.maxBackOff = std::chrono::milliseconds(800);
+    settings.restartWindow = std::chrono::milliseconds(30000);
+    settings.restartLimit = 4;
+    settings.fileProbeDeadline = std::chrono::milliseconds(500);
+    return settings;
+}
+
+class FaultTable : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(silent_.listen(QHostAddress::LocalHost));
+        QObject::connect(&silent_, &QTcpServer::newConnection, [this] { held_ << silent_.nextPendingConnection(); });
+    }
+
+    QString silentUrl(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(silent_.serverPort()).arg(path);
+    }
+
+    // An installation whose machine has these files in its catalogue folder.
+    QString installWith(const std::string& designation, const std::map<std::string, std::string>& files)
+    {
+        std::filesystem::create_directories(scratch_.path() / "install/panel");
+        std::filesystem::copy(fixtureInstallation().toStdString() + "/panel", scratch_.path() / "install/panel",
+                              std::filesystem::copy_options::recursive);
+        for (const auto& [name, content] : files)
+            scratch_.write("install/drives/D/Documentation/" + designation + "/" + name, content);
+        return QString::fromStdString((scratch_.path() / "install").string());
+    }
+
+    QuorantSettings quickSettings(const QString& install, std::shared_ptr<ProcessVariableStore> variables) const
+    {
+        QuorantSettings settings = settingsFor(install, std::move(variables));
+        settings.recovery = quickRecovery();
+        // The silent server's pages are allowed, as an integrator allows a host.
+        settings.browser.allowedHosts = {QStringLiteral("127.0.0.1")};
+        return settings;
+    }
+
+    qint64 rendererPid() const { return parts().browser()->page()->renderProcessPid(); }
+    void runInPage(const QString& script) { parts().browser()->page()->runJavaScript(script); }
+
+    QTcpServer silent_;
+    QList<QTcpSocket*> held_;
+};
+
+std::string page(const std::string& title, const std::string& body = {})
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
+           "</title><style>body{margin:0}</style></head><body>" + body + "<h1>" + title + "</h1></body></html>";
+}
+
+// One fault: the catalogue it meets, what brings it about once the start
+// page shows (nothing: the start page is the fault), the heading it must
+// end on, the report it must leave and the time within which both come.
+struct Fault {
+    const char* name;
+    std::map<std::string, std::string> files;
+    std::function<void(FaultTable&)> prepare; // before the view is opened
+    std::function<void(FaultTable&)> inflict; // once "Fault Start" shows
+    QString heading;
+    std::string report;
+    int boundMilliseconds;
+    std::function<void(FaultTable&)> alsoCheck;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
+class FaultTableTest : public FaultTable, public ::testing::WithParamInterface<Fault> {
+public:
+    // Access for the table's functions.
+    using FaultTable::clickFooterButton;
+    using FaultTable::errorLog;
+    using FaultTable::headings_;
+    using FaultTable::held_;
+    using FaultTable::machine;
+    using FaultTable::parts;
+    using FaultTable::rendererPid;
+    using FaultTable::runInPage;
+    using FaultTable::scratch_;
+    using FaultTable::silentUrl;
+    using FaultTable::view_;
+    using FaultTable::waitUntil;
+
+    std::shared_ptr<ProcessVariableStore> variables = machine(L"FAULT");
+    std::string designation = "FAULT";
+};
+
+TEST_P(FaultTableTest, RecoversReportsAndKeepsItsBound)
+{
+    const Fault& fault = GetParam();
+    const QString install = installWith(designation, fault.files);
+    if (fault.prepare)
+        fault.prepare(*this);
+    QElapsedTimer clock;
+    clock.start();
+    open(quickSettings(install, variables));
+    if (fault.inflict) {
+        ASSERT_TRUE(waitForHeading(QStringLiteral("Fault Start")))
+            << headings_.join(QStringLiteral(" | ")).toStdString();
+        QTest::qWait(300);
+        clock.restart();
+        fault.inflict(*this);
+    }
+    const bool recovered = waitUntil(
+        [&] {
+            return parts().heading()->text() == fault.heading && !parts().browser()->isBusy() &&
+                   (fault.report.empty() || errorLog().find(fault.report) != std::string::npos);
+        },
+        fault.boundMilliseconds);
+    RecordProperty("recovered_milliseconds", static_cast<int>(clock.elapsed()));
+    EXPECT_TRUE(recovered) << "after " << clock.elapsed() << " ms the heading is \""
+                           << parts().heading()->text().toStdString()
+                           << "\"; headings: " << headings_.join(QStringLiteral(" | ")).toStdString() << "\nlog:\n"
+                           << errorLog();
+    if (fault.report.empty()) {
+        EXPECT_EQ(errorLog(), "");
+    }
+    if (fault.alsoCheck)
+        fault.alsoCheck(*this);
+    // The heading stays with the page once the loads have ended.
+    QTest::qWait(500);
+    EXPECT_EQ(parts().heading()->text(), fault.heading);
+}
+
+const std::string StartPage =
+    page("Fault Start", "<a id=\"two\" style=\"display:block;height:300px\" href=\"two.html\">two</a>");
+
+const Fault Faults[] = {
+    {"RendererKilled",
+     {{"Start.html", StartPage}},
+     nullptr,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         ASSERT_GT(test.rendererPid(), 0);
+         ::kill(static_cast<pid_t>(test.rendererPid()), SIGKILL);
+     },
+     QStringLiteral("Fault Start"),
+     "was killed (signal 9), its memory last seen at",
+     3000,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         EXPECT_TRUE(test.headings_.contains(Restarted)) << "the notice said so meanwhile";
+         EXPECT_GT(test.rendererPid(), 0) << "a new renderer";
+     }},
+    {"RendererOutOfMemory",
+     {{"Start.html", StartPage}},
+     nullptr,
+     [](FaultTable& t) {
+         static_cast<FaultTableTest&>(t).runInPage(
+             QStringLiteral("const hoard = []; for (;;) hoard.push(new Array(1 << 20).fill(1.5));"));
+     },
+     QStringLiteral("Fault Start"),
+     "ran out of memory (or failed a check: signal 5), its memory last seen at",
+     5000,
+     nullptr},
+    {"ScriptLoop",
+     {{"Start.html", StartPage}},
+     nullptr,
+     [](FaultTable& t) { static_cast<FaultTableTest&>(t).runInPage(QStringLiteral("for (;;) {}")); },
+     QStringLiteral("Fault Start"),
+     "did not answer for",
+     5000,
+     [](FaultTable& t) {
+         EXPECT_NE(static_cast<FaultTableTest&>(t).errorLog().find("procedure=\"WebBrowser_NotResponding\""),
+                   std::string::npos);
+     }},
+    {"StalledHttpLoad",
+     {{"Start.html", StartPage}},
+     nullptr,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         test.parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+         test.runInPage(QStringLiteral("location.href = '%1';").arg(test.silentUrl(QStringLiteral("never.html"))));
+     },
+     QStringLiteral("Page not loaded"),
+     "never.html has not loaded within 2 s; the load is stopped",
+     4000,
+     nullptr},
+    {"StuckFileRead",
+     {{"Start.html", page("Stuck Script", "<script src=\"stuck.js\"></script>")}},
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         const auto fifo = test.scratch_.path() / "install/drives/D/Documentation/FAULT/stuck.js";
+         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+     },
+     nullptr,
+     QStringLiteral("Stuck Script"),
+     "stuck.js is not a regular file",
+     3000,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         const int threads = threadCount();
+         for (int refresh = 0; refresh < 20; ++refresh) {
+             test.clickFooterButton(8);
+             ASSERT_TRUE(test.waitUntil([&] { return !test.parts().browser()->isBusy(); }, 3000));
+         }
+         EXPECT_LE(threadCount(), threads + 3) << "no thread left waiting per refresh";
+     }},
+    {"MissingFooterEntryOffscreen",
+     {{"Start.html", StartPage}},
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         test.variables->set(processvar::MachineNumber, Variant::i4(2));
+         test.variables->set(processvar::machineDesignation(2), Variant::string(L"FAULT"));
+     },
+     nullptr,
+     QStringLiteral("Fault Start"),
+     "description=\"Section [Footer] or Entry 'F9' in file '",
+     3000,
+     [](FaultTable& t) {
+         const std::string log = static_cast<FaultTableTest&>(t).errorLog();
+         EXPECT_NE(log.find("Quorant/Quorant.ini' not found\" source=\"Quorant\" procedure=\"FindeIniEintrag\""),
+                   std::string::npos)
+             << log;
+     }},
+    {"NonAsciiDesignationUnderTheCLocale",
+     {},
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         test.scratch_.write("install/drives/D/Documentation/PX 400 Pr\xC3\xA4zision/Start.html", page("Präzision"));
+         test.variables = FaultTableTest::machine(L"PX 400 Pr\u00E4zision");
+         std::setlocale(LC_ALL, "C");
+     },
+     nullptr,
+     QStringLiteral("Präzision"),
+     "",
+     3000,
+     [](FaultTable&) { std::setlocale(LC_ALL, ""); }},
+    {"BackDuringALoad",
+     {{"Start.html", StartPage}, {"two.html", "<title>Slow Two</title><img src=\"SILENT\">"}},
+     nullptr,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         const std::filesystem::path two = test.scratch_.path() / "install/drives/D/Documentation/FAULT/two.html";
+         std::ofstream(two) << "<title>Slow Two</title><img src=\""
+                            << test.silentUrl(QStringLiteral("p.png")).toStdString() << "\">";
+         test.parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+         // The operator's click: a link followed by a script alone would be
+         // passed over by going back.
+         QTest::mouseClick(test.parts().browser()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+         ASSERT_TRUE(test.waitUntil(
+             [&] { return test.parts().browser()->title() == QStringLiteral("Slow Two") && !test.held_.isEmpty(); },
+             5000));
+         ASSERT_TRUE(test.parts().browser()->isBusy()) << "its picture never comes";
+         test.clickFooterButton(5);
+     },
+     QStringLiteral("Fault Start"),
+     "",
+     3000,
+     nullptr},
+    {"FontDpi120",
+     {{"Start.html", StartPage}},
+     nullptr,
+     nullptr,
+     QStringLiteral("Fault Start"),
+     "",
+     3000,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         EXPECT_EQ(qgetenv("QT_FONT_DPI"), "120");
+         EXPECT_EQ(test.view_->size(), QSize(1280, 1024)) << "the size the resolution variable names";
+         const QWidget* exit = test.parts().footer()->button(FooterWidget::ExitButton);
+         const QRect exitArea(exit->mapTo(test.view_.get(), QPoint(0, 0)), exit->size());
+         EXPECT_TRUE(test.view_->rect().contains(exitArea)) << "Exit lies on the control";
+         EXPECT_LE(test.parts().heading()->fontMetrics().height(), test.parts().heading()->height());
+     }},
+    {"HugeAndCorruptPictures",
+     {{"Start.html", StartPage}},
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         const auto footer = test.scratch_.path() / "install/panel/pictures/Footer";
+         std::filesystem::create_directories(footer);
+         QImage huge(5500, 5500, QImage::Format_Mono);
+         huge.fill(1);
+         ASSERT_TRUE(huge.save(QString::fromStdString((footer / "F_Back.gif").string()), "PNG"));
+         test.scratch_.write("install/panel/pictures/Footer/F_Forward.gif", "GIF89a not really");
+     },
+     nullptr,
+     QStringLiteral("Fault Start"),
+     "",
+     5000,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         const FooterButtonWidget* back = test.parts().footer()->button(5);
+         EXPECT_FALSE(back->picture().isNull());
+         EXPECT_LE(back->picture().width(), back->width()) << "read at the size it is shown";
+         EXPECT_TRUE(test.parts().footer()->button(6)->picture().isNull());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTableTest, ::testing::ValuesIn(Faults),
+                         [](const ::testing::TestParamInfo<Fault>& row) { return std::string(row.param.name); });
+
+using RecoveryTest = FaultTable;
+
+TEST_F(RecoveryTest, RepeatedEndsLeaveTheNoticeWithRetryWhichBringsThePageBack)
+{
+    open(quickSettings(installWith("FAULT", {{"Start.html", StartPage}}), machine(L"FAULT")));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Fault Start")));
+    for (int end = 1; end <= quickRecovery().restartLimit; ++end) {
+        ASSERT_TRUE(waitUntil([&] { return rendererPid() > 0 && !parts().browser()->isNoticeShown(); }))
+            << "end " << end;
+        ::kill(static_cast<pid_t>(rendererPid()), SIGKILL);
+        ASSERT_TRUE(waitForHeading(Restarted)) << "end " << end;
+    }
+    QTest::qWait(1500);
+    const PanelNotice& notice = parts().browser()->notice();
+    EXPECT_EQ(parts().heading()->text(), Restarted) << "no more reloads by itself";
+    ASSERT_TRUE(notice.offersRetry());
+    EXPECT_NE(errorLog().find("4 ends within 30 s, waiting for Retry"), std::string::npos) << errorLog();
+
+    const_cast<PanelNotice&>(notice).retry();
+    EXPECT_TRUE(waitForHeading(QStringLiteral("Fault Start")));
+    EXPECT_FALSE(parts().browser()->isNoticeShown());
+}
+
+TEST_F(RecoveryTest, RetryOnNoCataloguePageFindsADriveMountedSince)
+{
+    const QString install = installWith("LATE", {});
+    std::filesystem::remove_all(scratch_.path() / "install/drives");
+    open(quickSettings(install, machine(L"LATE")));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("No catalogue page")));
+    const std::string log = errorLog();
+    EXPECT_NE(log.find("Navigate: the address is empty; looked for D:\\\\Documentation\\\\LATE\\\\"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("/install/drives/D of drive D: is missing"), std::string::npos) << log;
+
+    scratch_.write("install/drives/D/Documentation/LATE/Start.html", page("Late Page"));
+    ASSERT_TRUE(parts().browser()->notice().offersRetry());
+    const_cast<PanelNotice&>(parts().browser()->notice()).retry();
+    ASSERT_TRUE(waitUntil([&] { return !parts().control().members().StartPage.empty(); })) << "the control built anew";
+    EXPECT_TRUE(waitForHeading(QStringLiteral("Late Page")));
+    EXPECT_EQ(parts().control().members().StartPage, L"D:\\Documentation\\LATE\\Start.html");
+}
+
+} // namespace
+} // namespace quorant::tests

@@ -1,0 +1,142 @@
+// quorant-crash-soak: the catalogue view on the demo installation, its
+// renderer killed again and again in one process, each time brought back
+// by the view's own recovery, with the threads, open files and memory that
+// each crash leaves behind.
+//
+//   quorant-crash-soak DEMO_FOLDER [CRASHES] [--max-growth-percent P]
+//
+// Runs offscreen unless another platform is asked for. After each
+// recovered crash prints this process's threads, open file descriptors
+// and resident size, the engine's helper processes and their proportional
+// set size; at the end the growth from the fifth crash (caches settled) to
+// the last. With --max-growth-percent the exit status is 1 when the
+// resident size grew more, or threads or descriptors grew at all beyond a
+// small margin; 2 when a crash is not recovered in time.
+
+#include "apps/common/process_memory.h"
+#include "component/quorant_widget_p.h"
+#include "platform/qt/heading_widget.h"
+#include "platform/qt/web_engine_browser.h"
+#include "testing/qt/event_wait.h"
+#include "tests/reliability/demo_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+using namespace quorant;
+
+constexpr int SettledCrash = 5;
+constexpr int RecoveryMilliseconds = 20000;
+// Threads and descriptors come and go with the engine's work; a leak per
+// crash shows as growth far beyond this.
+constexpr int CountMargin = 4;
+
+int entriesIn(const char* folder)
+{
+    return static_cast<int>(
+        QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
+// Every crash is brought back, quickly: the soak counts what each recovery
+// leaves, not how the back-off spaces them.
+QuorantSettings soakSettings(const QDir& demo, const QString& errorLog)
+{
+    QuorantSettings services = reliability::demoSettings(demo, errorLog);
+    services.recovery.firstBackOff = std::chrono::milliseconds(50);
+    services.recovery.maxBackOff = std::chrono::milliseconds(50);
+    services.recovery.restartLimit = 1 << 30;
+    return services;
+}
+
+struct Sample {
+    int threads = 0;
+    int descriptors = 0;
+    ProcessMemory memory;
+};
+
+Sample sample() { return Sample{entriesIn("/proc/self/task"), entriesIn("/proc/self/fd"), measureProcessMemory()}; }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QStringList arguments = QApplication::arguments();
+    std::optional<double> maxGrowthPercent;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--max-growth-percent"));
+        at > 0 && at + 1 < arguments.size()) {
+        maxGrowthPercent = arguments.at(at + 1).toDouble();
+        arguments.remove(at, 2);
+    }
+    const int crashes = arguments.size() > 2 ? arguments.at(2).toInt() : 200;
+    if (arguments.size() < 2 || arguments.size() > 3 || crashes <= SettledCrash) {
+        std::fprintf(stderr, "usage: quorant-crash-soak DEMO_FOLDER [CRASHES > %d] [--max-growth-percent P]\n",
+                     SettledCrash);
+        return 2;
+    }
+    const QTemporaryDir scratch;
+    QuorantWidget view(soakSettings(QDir(arguments.at(1)), scratch.filePath(QStringLiteral("errors.log"))));
+    view.show();
+    qt::WebEngineBrowser& browser = *QuorantWidgetPrivate::get(view).browser();
+    const qt::HeadingWidget& heading = *QuorantWidgetPrivate::get(view).heading();
+    const auto shown = [&] {
+        return browser.page()->renderProcessPid() > 0 && !browser.isNoticeShown() && !browser.isBusy() &&
+               heading.text() == browser.title();
+    };
+    if (!harness::waitInEventLoop(shown, RecoveryMilliseconds)) {
+        std::fprintf(stderr, "the start page did not load\n");
+        return 2;
+    }
+
+    Sample settled;
+    Sample last;
+    QElapsedTimer clock;
+    clock.start();
+    std::printf("%5s %8s %6s %12s %6s %13s %9s\n", "crash", "threads", "fds", "own-rss-kib", "procs", "tree-pss-kib",
+                "back-ms");
+    for (int crash = 1; crash <= crashes; ++crash) {
+        const qint64 renderer = browser.page()->renderProcessPid();
+        QElapsedTimer back;
+        back.start();
+        ::kill(static_cast<pid_t>(renderer), SIGKILL);
+        const bool recovered =
+            harness::waitInEventLoop(
+                [&] { return browser.isNoticeShown() || browser.page()->renderProcessPid() != renderer; },
+                RecoveryMilliseconds) &&
+            harness::waitInEventLoop(shown, RecoveryMilliseconds);
+        if (!recovered) {
+            std::fprintf(stderr, "crash %d: the page did not come back\n", crash);
+            return 2;
+        }
+        last = sample();
+        std::printf("%5d %8d %6d %12ld %6d %13ld %9lld\n", crash, last.threads, last.descriptors,
+                    last.memory.ownResident, last.memory.processes, last.memory.treePss,
+                    static_cast<long long>(back.elapsed()));
+        std::fflush(stdout);
+        if (crash == SettledCrash)
+            settled = last;
+    }
+    const double growth = 100.0 * static_cast<double>(last.memory.ownResident - settled.memory.ownResident) /
+                          static_cast<double>(settled.memory.ownResident);
+    std::printf("after crash %d: %d threads, %d fds, %ld KiB; after crash %d: %d threads, %d fds, %ld KiB "
+                "(%+.2f %%); %.1f s in all\n",
+                SettledCrash, settled.threads, settled.descriptors, settled.memory.ownResident, crashes, last.threads,
+                last.descriptors, last.memory.ownResident, growth, double(clock.elapsed()) / 1000.0);
+    if (maxGrowthPercent && (growth > *maxGrowthPercent || last.threads > settled.threads + CountMargin ||
+                             last.descriptors > settled.descriptors + CountMargin)) {
+        std::printf("grew beyond the bounds: %.2f %% memory, %+d threads, %+d fds\n", *maxGrowthPercent,
+                    last.threads - settled.threads, last.descriptors - settled.descriptors);
+        return 1;
+    }
+    return 0;
+}
