@@ -48,7 +48,7 @@ struct ComponentModule::Parts {
     explicit Parts(const QuorantSettings& given)
         : settings(given), fileSystem(driveMapOf(given.drives)), triedFiles(fileSystem, fileSystem),
           messageBox(given.unattended), components(standInSettingsOf(given), std::cerr),
-          state(ModuleServices{components, environment, triedFiles, messageBox, screen, moduleInfo, std::cerr})
+          state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, std::cerr})
     {
         // Each not-found message is reported too: a box may be answered by
         // no one, and the report says which file, section and entry.

@@ -36,7 +36,7 @@ void Quorant::chooseStartPage(Trap& trap)
         [&] { return dokuDir() + m_.MachineDesignation + StartPage; },
     };
     for (const auto& candidate : candidates) {
-        if (trap.test([&] { return state_.services.fileSystem.isOrdinaryFile(candidate()); })) {
+        if (trap.test([&] { return state_.platform.fileSystem.isOrdinaryFile(candidate()); })) {
             trap.step([&] { m_.StartPage = candidate(); });
             return;
         }

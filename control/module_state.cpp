@@ -2,8 +2,8 @@
 
 namespace quorant {
 
-ModuleState::ModuleState(const ModuleServices& s)
-    : services(s), global(s.factory, s.screen, s.moduleInfo, s.reportFallback),
+ModuleState::ModuleState(const ProcessPlatform& s)
+    : platform(s), global(s.factory, s.screen, s.moduleInfo, s.reportFallback),
       ini(s.factory, s.fileSystem, s.messageBox, global.errors)
 {
 }

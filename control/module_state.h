@@ -13,8 +13,9 @@
 
 namespace quorant {
 
-// The services of the process that the loaded component reaches.
-struct ModuleServices {
+// What the process gives the loaded component: its factory of outside
+// components and the platform interfaces.
+struct ProcessPlatform {
     ComponentFactory& factory;
     Environment& environment;
     FileSystem& fileSystem;
@@ -30,11 +31,11 @@ struct ModuleServices {
 // is unloading the component.
 class ModuleState {
 public:
-    explicit ModuleState(const ModuleServices& services);
+    explicit ModuleState(const ProcessPlatform& platform);
     ModuleState(const ModuleState&) = delete;
     ModuleState& operator=(const ModuleState&) = delete;
 
-    const ModuleServices services;
+    const ProcessPlatform platform;
     MGlobalState global;
     MServiceState ini;
 };

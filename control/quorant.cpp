@@ -19,9 +19,9 @@ void Quorant::UserControl_Initialize()
         });
     }
     for (std::int16_t row = 1; row <= 12; ++row)
-        trap.step([&] { ReadInstallDir(m_.InstallDirs, state_.services.environment, row); });
+        trap.step([&] { ReadInstallDir(m_.InstallDirs, state_.platform.environment, row); });
     trap.step([&] { HoleAufloesung(state_.global, DesignResolution); });
-    trap.step([&] { m_.OcxName = HoleOCXNamen(state_.global.errors, state_.services.moduleInfo); });
+    trap.step([&] { m_.OcxName = HoleOCXNamen(state_.global.errors, state_.platform.moduleInfo); });
     readMachineIdentity(trap);
     sizeControl(trap);
     placeChildren(trap);

@@ -61,7 +61,7 @@ ControlRun runControl(const Installation& installation, std::shared_ptr<ProcessV
     ProbeScreen screen;
     ProbeModuleInfo moduleInfo(componentName);
     std::ostringstream unreported;
-    ModuleState state(ModuleServices{components, environment, fileSystem, messageBox, screen, moduleInfo, unreported});
+    ModuleState state(ProcessPlatform{components, environment, fileSystem, messageBox, screen, moduleInfo, unreported});
 
     ProbeContainer container;
     ProbeHeader header;

@@ -24,10 +24,10 @@ struct FakeModule {
     FakeModule(const FakeModule&) = delete;
     FakeModule& operator=(const FakeModule&) = delete;
 
-    ModuleServices services(std::ostream& reportFallback, FileSystem* files = nullptr)
+    ProcessPlatform platform(std::ostream& reportFallback, FileSystem* files = nullptr)
     {
-        return ModuleServices{factory,    environment,   files ? *files : fileSystem, messageBox, screen,
-                              moduleInfo, reportFallback};
+        return ProcessPlatform{factory,    environment,   files ? *files : fileSystem, messageBox, screen,
+                               moduleInfo, reportFallback};
     }
 
     fake::FakeComponentFactory factory;
@@ -60,7 +60,7 @@ public:
     void reload()
     {
         state_.reset();
-        state_ = std::make_unique<ModuleState>(module.services(reportFallback_, fileSystem_));
+        state_ = std::make_unique<ModuleState>(module.platform(reportFallback_, fileSystem_));
     }
 
     FakeModule module;
