@@ -10,7 +10,7 @@ namespace quorant::qt {
 
 namespace {
 
-const char* const Style = "quorant--ViewNotice{background:#1d3b5c;border:3px solid #c8d1db;border-radius:10px}"
+const char* const Style = "QFrame#viewNotice{background:#1d3b5c;border:3px solid #c8d1db;border-radius:10px}"
                           "QLabel{color:white;background:transparent}"
                           "QLabel#caption{color:#c8d1db;font-size:16px;font-weight:bold}"
                           "QLabel#text{font-size:22px}"

@@ -10,10 +10,13 @@
 #include "platform/qt/panel_notice.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/tried_files.h"
+#include "platform/qt/view_notice.h"
 #include "platform/qt/web_engine_browser.h"
 #include "platform/screen_metrics.h"
 #include "testing/harness/failure_of.h"
 
+#include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -154,6 +157,19 @@ TEST(PictureFileTest, NamesStayInsideThePicturesFolder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(pictureFile(QStringLiteral("/srv/pictures/"), c.name), c.file) << c.name.toStdString();
+}
+
+// The notice's own style must reach it: white text on no background
+// cannot be read on a light page.
+TEST(ViewNoticeTest, DrawsItsDarkBackground)
+{
+    QWidget page;
+    page.resize(1000, 600);
+    ViewNotice notice(&page);
+    notice.post(QStringLiteral("Not available on this panel"), QStringLiteral("This panel does not open mailto:x"));
+    const QImage drawn = notice.grab().toImage();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.pixelColor(20, drawn.height() - 10), QColor(0x1d, 0x3b, 0x5c));
 }
 
 } // namespace
