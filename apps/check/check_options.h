@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QChar>
-#include <QMap>
+#include "apps/common/installation_options.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,13 +11,7 @@ namespace quorant::check {
 
 // What quorant-check is asked to do, from its command line. The
 // installation options are the viewer's.
-struct CheckOptions {
-    // panel/ (the project) and drives/<letter>/ (the drives).
-    QString installFolder;
-    QString variablesFile;
-    // Replaces "parameter<.aufloesung>": 1280, 1024 or 800.
-    std::optional<int> resolution;
-    QMap<QChar, QString> drives;
+struct CheckOptions : InstallationOptions {
     // One machine instead of all that the variables file counts.
     std::optional<int> machine;
     // The component's file name without extension, which names the INI file.

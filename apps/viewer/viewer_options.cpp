@@ -10,16 +10,8 @@ void addOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Shows the Quorant catalogue view of an installation in a window.\n"
                                                     "Without options it shows the bundled demo."));
+    addInstallationOptions(parser);
     parser.addOptions({
-        {QStringLiteral("install"), QStringLiteral("The installation folder: panel/ and drives/<letter>/."),
-         QStringLiteral("folder")},
-        {QStringLiteral("variables"),
-         QStringLiteral("The process variables, a JSON file (default: panel/variables/machine1.json)."),
-         QStringLiteral("file")},
-        {QStringLiteral("resolution"), QStringLiteral("The screen width the control lays out for: 1280, 1024 or 800."),
-         QStringLiteral("pixels")},
-        {QStringLiteral("drive"), QStringLiteral("Maps a drive to a folder, such as D=/srv/docs (repeatable)."),
-         QStringLiteral("letter=folder")},
         {QStringLiteral("screenshot"),
          QStringLiteral("Once the start page shows, writes a PNG of the control to the file and exits."),
          QStringLiteral("file")},
@@ -48,21 +40,13 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
     addOptions(parser);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    if (!parser.parse(arguments))
-        return mistake(parser.errorText());
-    if (parser.isSet(help))
-        return ParsedOptions{std::nullopt, parser.helpText(), 0};
-    if (parser.isSet(version))
-        return ParsedOptions{std::nullopt, QStringLiteral("quorant-viewer %1").arg(QStringLiteral(QUORANT_VERSION)), 0};
-    if (!parser.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first()));
+    if (const auto stop =
+            parseCommandLine(parser, arguments, QStringLiteral("quorant-viewer"), QStringLiteral(QUORANT_VERSION)))
+        return ParsedOptions{std::nullopt, stop->message, stop->exitCode};
 
     ViewerOptions options;
-    options.installFolder = parser.value(QStringLiteral("install"));
-    options.variablesFile = parser.value(QStringLiteral("variables"));
+    if (const auto fault = readInstallationOptions(parser, options))
+        return mistake(*fault);
     options.screenshotFile = parser.value(QStringLiteral("screenshot"));
     options.offscreen = parser.isSet(QStringLiteral("offscreen"));
     options.reportStartup = parser.isSet(QStringLiteral("report-startup"));
@@ -72,13 +56,6 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
         options.reportIdleSeconds = parser.value(QStringLiteral("report-idle")).toInt(&number);
         if (!number || options.reportIdleSeconds <= 0)
             return mistake(QStringLiteral("--report-idle takes a number of seconds"));
-    }
-    if (parser.isSet(QStringLiteral("resolution"))) {
-        bool number = false;
-        const int pixels = parser.value(QStringLiteral("resolution")).toInt(&number);
-        if (!number || (pixels != 1280 && pixels != 1024 && pixels != 800))
-            return mistake(QStringLiteral("--resolution takes 1280, 1024 or 800"));
-        options.resolution = pixels;
     }
     if (parser.isSet(QStringLiteral("timeout"))) {
         bool number = false;
@@ -91,13 +68,6 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
         options.loadTimeoutSeconds = parser.value(QStringLiteral("load-timeout")).toInt(&number);
         if (!number || options.loadTimeoutSeconds <= 0)
             return mistake(QStringLiteral("--load-timeout takes a number of seconds above 0"));
-    }
-    for (const QString& drive : parser.values(QStringLiteral("drive"))) {
-        const bool wellFormed = drive.size() > 2 && drive.at(1) == QLatin1Char('=') && drive.at(0).isLetter() &&
-                                drive.at(0).unicode() < 128;
-        if (!wellFormed)
-            return mistake(QStringLiteral("--drive takes a letter, '=' and a folder, such as D=/srv/docs"));
-        options.drives[drive.at(0).toUpper()] = drive.mid(2);
     }
     return ParsedOptions{options, {}, 0};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QChar>
-#include <QMap>
+#include "apps/common/installation_options.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,12 +10,7 @@
 namespace quorant::viewer {
 
 // What the viewer is asked to do, from its command line.
-struct ViewerOptions {
-    // The installation: panel/ (the project), drives/<letter>/ (the drives).
-    QString installFolder;
-    QString variablesFile;
-    // Replaces the resolution variable (processvar::Resolution): 1280, 1024 or 800.
-    std::optional<int> resolution;
+struct ViewerOptions : InstallationOptions {
     QString screenshotFile;
     int timeoutSeconds = 30;
     bool offscreen = false;
@@ -24,8 +19,6 @@ struct ViewerOptions {
     // As reportStartup, then print what the viewer costs while idle over
     // this many seconds, and exit; 0: not asked.
     int reportIdleSeconds = 0;
-    // Drives beyond those of the installation, or instead of them.
-    QMap<QChar, QString> drives;
     // Full screen, frameless, the pointer hidden when idle; Exit ends the
     // viewer with KioskExitCode.
     bool kiosk = false;

@@ -17,13 +17,13 @@
 #include "component/quorant_widget_p.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/web_engine_browser.h"
+#include "testing/harness/scratch_folder.h"
 #include "testing/qt/event_wait.h"
 #include "tests/reliability/demo_services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdio>
@@ -84,8 +84,9 @@ int main(int argc, char** argv)
                      SettledCrash);
         return 2;
     }
-    const QTemporaryDir scratch;
-    QuorantWidget view(soakSettings(QDir(arguments.at(1)), scratch.filePath(QStringLiteral("errors.log"))));
+    const quorant::harness::ScratchFolder scratch;
+    QuorantWidget view(
+        soakSettings(QDir(arguments.at(1)), QString::fromStdString((scratch.path() / "errors.log").string())));
     view.show();
     qt::WebEngineBrowser& browser = *QuorantWidgetPrivate::get(view).browser();
     const qt::HeadingWidget& heading = *QuorantWidgetPrivate::get(view).heading();
