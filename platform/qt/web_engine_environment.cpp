@@ -2,7 +2,9 @@
 
 #include <QByteArrayList>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #include <unistd.h>
 
@@ -18,10 +20,36 @@ bool rendersOffscreen()
     return qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"));
 }
 
+// A GPU driver's device node. Without one, OpenGL can only be Mesa's
+// software rasteriser.
+bool hasGpuDevice()
+{
+    for (const char* node : {"/dev/dri", "/dev/nvidiactl", "/dev/mali0", "/dev/galcore", "/dev/pvr_sync"}) {
+        if (QFileInfo::exists(QLatin1String(node)))
+            return true;
+    }
+    return false;
+}
+
+bool sceneGraphChosen()
+{
+    return !QQuickWindow::sceneGraphBackend().isEmpty() || qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
+           qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+}
+
 } // namespace
 
 void prepareWebEngine()
 {
+    // The web view is a Qt Quick scene, and a window with one is composed
+    // through OpenGL. Without a GPU driver that OpenGL is a software
+    // rasteriser, whose set-up costs the start and whose composing costs
+    // each redraw; Qt Quick's own software drawing shows the same pixels
+    // for less. Only before the first window, and not where the user or
+    // the application has chosen the scene graph's backend.
+    if (!rendersOffscreen() && !hasGpuDevice() && !sceneGraphChosen() && QGuiApplication::allWindows().isEmpty())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
     const bool root = ::geteuid() == 0;
     QByteArrayList wanted{"--disable-background-networking", "--disable-component-update",
                           "--disable-domain-reliability", "--disable-breakpad", "--no-pings"};
