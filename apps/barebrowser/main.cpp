@@ -59,13 +59,11 @@ int main(int argc, char** argv)
         idle = std::make_unique<quorant::IdleReport>(idleSeconds);
         QObject::connect(&report, &quorant::StartupReport::drawn, idle.get(), &quorant::IdleReport::start);
     } else if (navigationLink) {
-        navigation = std::make_unique<quorant::NavigationReport>(view, QString::fromLocal8Bit(navigationLink),
-                                                                 [&view] {
-                                                                     view.back();
-                                                                     return true;
-                                                                 });
-        QObject::connect(&report, &quorant::StartupReport::drawn, navigation.get(),
-                         &quorant::NavigationReport::start);
+        navigation = std::make_unique<quorant::NavigationReport>(view, QString::fromLocal8Bit(navigationLink), [&view] {
+            view.back();
+            return true;
+        });
+        QObject::connect(&report, &quorant::StartupReport::drawn, navigation.get(), &quorant::NavigationReport::start);
         // The bare browser's sign of a new page: its load has finished.
         QObject::connect(&view, &QWebEngineView::loadFinished, navigation.get(), [&navigation](bool ok) {
             if (ok)
