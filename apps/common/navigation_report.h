@@ -21,10 +21,10 @@ namespace quorant {
 // release at its centre, sent to the widget the engine takes its input
 // from, so the click goes the way an operator's does (hit test, link
 // activation). Once that page has been drawn and SettleMilliseconds have
-// passed, goBack is called (false: there is no way back). Each step runs from the input to the program's
-// sign that the new page has come (arrived()) and on to a frame of it drawn
-// (FrameProbe). Then it prints one line on standard output and ends the
-// application with 0:
+// passed, goBack is called (false: there is no way back). Each step runs
+// from the input to the program's sign that the new page has come
+// (arrived()) and on to a frame of it drawn (FrameProbe). Then it prints
+// one line on standard output and ends the application with 0:
 //
 //   navigation: link-ms=L link-painted-ms=P back-ms=B back-painted-ms=Q
 //     own-peak-kib=K processes=N peak-kib=K pss-kib=K
