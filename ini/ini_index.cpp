@@ -5,6 +5,7 @@
 #include "ini/code_page.h"
 
 #include <algorithm>
+#include <bit>
 #include <clocale>
 
 namespace quorant {
@@ -14,6 +15,8 @@ namespace {
 // A hash that costs a cycle or two a character: a collision only makes a
 // lookup compare one more line.
 constexpr std::uint64_t HashSeed = 0x9e3779b97f4a7c15ULL;
+// Spreads hashes over buckets (Fibonacci hashing).
+constexpr std::uint64_t BucketMultiplier = 0x9e3779b97f4a7c15ULL;
 
 std::uint64_t mix(std::uint64_t hash, wchar_t c) noexcept
 {
@@ -42,18 +45,26 @@ std::uint64_t IniIndex::entryKey(std::wstring_view entry) const
 std::uint64_t IniIndex::lineKey(const char* position, const char* end) const
 {
     std::uint64_t hash = HashSeed;
-    // Most names are ASCII and short: where the first eight bytes are ASCII
-    // up to an "=", only those are hashed, without a test per byte.
-    if (onlyEqualsEndsName_ && end - position >= 8) {
-        const std::uint64_t word = bytes8::load(position);
-        const std::uint64_t equals = bytes8::equalTo(word, '=');
-        if (equals != 0) {
-            const int length = bytes8::firstMarked(equals);
-            if ((bytes8::nonAscii(word) & bytes8::before(length)) == 0) {
-                for (int i = 0; i < length; ++i)
-                    hash = mix(hash, asciiUpper_[static_cast<unsigned char>(position[i])]);
-                return hash;
+    // Eight ASCII bytes at a time, without a test per byte. Eight steps of
+    // mix move each character by whole rounds, so a word of eight characters
+    // changes the hash by the word itself, its first character in the
+    // highest byte; a last part of n characters by the hash turned n places.
+    if (plainAsciiUpper_) {
+        for (; end - position >= 8; position += 8) {
+            const std::uint64_t word = bytes8::load(position);
+            const std::uint64_t equals = bytes8::equalTo(word, '=');
+            const int length = equals != 0 ? bytes8::firstMarked(equals) : 8;
+            const std::uint64_t name = word & bytes8::before(length);
+            if (bytes8::nonAscii(name) != 0)
+                break; // from here character by character
+            const std::uint64_t characters = bytes8::firstHighest(bytes8::asciiUpper(name));
+            if (length == 8) {
+                hash ^= characters;
+                continue;
             }
+            if (length == 0)
+                return hash;
+            return std::rotl(hash, 8 * length) ^ (characters >> (64 - 8 * length));
         }
     }
     while (position != end) {
@@ -84,35 +95,72 @@ void IniIndex::update(std::size_t lineCount)
     if (made_ && sameLocale)
         return;
     if (!sameLocale) {
-        onlyEqualsEndsName_ = true;
+        plainAsciiUpper_ = true;
         for (std::size_t c = 0; c < asciiUpper_.size(); ++c) {
             asciiUpper_[c] = upperOf(static_cast<wchar_t>(c));
-            if ((asciiUpper_[c] == L'=') != (c == '='))
-                onlyEqualsEndsName_ = false;
+            const std::size_t plain = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+            if (asciiUpper_[c] != static_cast<wchar_t>(plain))
+                plainAsciiUpper_ = false;
         }
         locale_ = locale ? locale : "";
     }
     lineKeys_.resize(lineCount);
-    sectionKeyed_.assign(breakLines_.size(), false);
+    nextInBucket_.resize(lineCount);
+    buckets_.clear();
+    tables_.assign(breaks_.size(), SectionTable{});
     foundCount_ = 0;
     nextFound_ = 0;
     made_ = true;
 }
 
-const std::uint64_t* IniIndex::sectionKeys(std::string_view text, const std::vector<std::size_t>& lineEnds,
-                                           std::size_t place)
+std::size_t IniIndex::bucketOf(const SectionTable& table, std::uint64_t key) const noexcept
 {
-    const std::size_t first = breakLines_[place] + 1;
-    if (!sectionKeyed_[place]) {
-        const std::size_t end = place + 1 < breakLines_.size() ? breakLines_[place + 1] : lineEnds.size();
-        std::size_t begin = afterTerminator(text, lineEnds[first - 1]);
-        for (std::size_t number = first; number < end; ++number) {
-            lineKeys_[number] = lineKey(text.data() + begin, text.data() + lineEnds[number]);
-            begin = afterTerminator(text, lineEnds[number]);
-        }
-        sectionKeyed_[place] = true;
+    // The hash's low bits tell little apart for names that differ only in
+    // their last characters: mixed once more.
+    return table.offset + static_cast<std::size_t>(((key * BucketMultiplier) >> 32) & table.mask);
+}
+
+void IniIndex::keySection(std::string_view text, const std::vector<std::size_t>& lineEnds, std::size_t place)
+{
+    SectionTable& table = tables_[place];
+    if (table.made)
+        return;
+    const std::size_t first = breaks_[place].line + 1;
+    const std::size_t end = place + 1 < breaks_.size() ? breaks_[place + 1].line : lineEnds.size();
+    std::size_t bucketCount = 1;
+    while (bucketCount < end - first)
+        bucketCount *= 2;
+    table.offset = buckets_.size();
+    table.mask = bucketCount - 1;
+    buckets_.resize(buckets_.size() + bucketCount, NoLine);
+    // From the last line up, so that each bucket lists its lines in order.
+    std::size_t* const buckets = buckets_.data();
+    std::size_t* const next = nextInBucket_.data();
+    std::uint64_t* const keys = lineKeys_.data();
+    const SectionTable shape = table;
+    for (std::size_t number = end; number-- > first;) {
+        const Line line = lineAt(text, lineEnds, number);
+        const std::uint64_t key = lineKey(text.data() + line.begin, text.data() + line.end);
+        keys[number] = key;
+        std::size_t& head = buckets[bucketOf(shape, key)];
+        next[number] = head;
+        head = number;
     }
-    return lineKeys_.data() + first;
+    table.made = true;
+}
+
+std::size_t IniIndex::firstWithKey(std::size_t place, std::uint64_t key) const noexcept
+{
+    const std::size_t line = buckets_[bucketOf(tables_[place], key)];
+    return line == NoLine || lineKeys_[line] == key ? line : nextWithKey(line, key);
+}
+
+std::size_t IniIndex::nextWithKey(std::size_t line, std::uint64_t key) const noexcept
+{
+    do
+        line = nextInBucket_[line];
+    while (line != NoLine && lineKeys_[line] != key);
+    return line;
 }
 
 const std::optional<std::size_t>* IniIndex::headerFound(std::wstring_view section) const
