@@ -133,16 +133,19 @@ void IniIndex::keySection(std::string_view text, const std::vector<std::size_t>&
     table.offset = buckets_.size();
     table.mask = bucketCount - 1;
     buckets_.resize(buckets_.size() + bucketCount, NoLine);
-    // From the last line up, so that each bucket lists its lines in order.
+    std::uint64_t* const keys = lineKeys_.data();
+    std::size_t begin = lineAt(text, lineEnds, first).begin;
+    for (std::size_t number = first; number < end; ++number) {
+        keys[number] = lineKey(text.data() + begin, text.data() + lineEnds[number]);
+        begin = afterTerminator(text, lineEnds[number]);
+    }
+    // From the last line up, so that each bucket lists its lines in order;
+    // apart from the hashing, so that the loads of the buckets overlap.
     std::size_t* const buckets = buckets_.data();
     std::size_t* const next = nextInBucket_.data();
-    std::uint64_t* const keys = lineKeys_.data();
     const SectionTable shape = table;
     for (std::size_t number = end; number-- > first;) {
-        const Line line = lineAt(text, lineEnds, number);
-        const std::uint64_t key = lineKey(text.data() + line.begin, text.data() + line.end);
-        keys[number] = key;
-        std::size_t& head = buckets[bucketOf(shape, key)];
+        std::size_t& head = buckets[bucketOf(shape, keys[number])];
         next[number] = head;
         head = number;
     }
@@ -163,7 +166,7 @@ std::size_t IniIndex::nextWithKey(std::size_t line, std::uint64_t key) const noe
     return line;
 }
 
-const std::optional<std::size_t>* IniIndex::headerFound(std::wstring_view section) const
+const std::size_t* IniIndex::headerFound(std::wstring_view section) const
 {
     for (std::size_t at = 0; at < foundCount_; ++at)
         if (foundHeaders_[at].section == section)
@@ -171,7 +174,7 @@ const std::optional<std::size_t>* IniIndex::headerFound(std::wstring_view sectio
     return nullptr;
 }
 
-void IniIndex::noteHeader(std::wstring_view section, std::optional<std::size_t> place)
+void IniIndex::noteHeader(std::wstring_view section, std::size_t place)
 {
     FoundHeader& slot = foundHeaders_[nextFound_];
     slot.section.assign(section);

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,9 +67,10 @@ public:
 
     // The place in sectionBreaks of the header a lookup found for this
     // section name, if a lookup since the table was made looked for it;
-    // nullopt inside: there is none.
-    const std::optional<std::size_t>* headerFound(std::wstring_view section) const;
-    void noteHeader(std::wstring_view section, std::optional<std::size_t> place);
+    // NoPlace inside: there is none.
+    static constexpr std::size_t NoPlace = static_cast<std::size_t>(-1);
+    const std::size_t* headerFound(std::wstring_view section) const;
+    void noteHeader(std::wstring_view section, std::size_t place);
 
     // The locale's upper case of c, as the table was made under.
     wchar_t upper(wchar_t c) const
@@ -88,7 +88,7 @@ private:
 
     struct FoundHeader {
         std::wstring section;
-        std::optional<std::size_t> place;
+        std::size_t place;
     };
     // Where a keyed section's buckets lie in buckets_; mask + 1 of them.
     struct SectionTable {

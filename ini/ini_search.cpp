@@ -76,16 +76,16 @@ bool mayBeHeader(const IniIndex& index, const char* begin, const char* end, std:
 }
 
 // The place among the section breaks of the first line that is the header
-// "[" + Section + "]", or nullopt. All lines count: the caller keeps to its
+// "[" + Section + "]", or NoPlace. All lines count: the caller keeps to its
 // first lines.
-std::optional<std::size_t> findHeader(IniIndex& index, const IniState& ini, std::wstring_view Section)
+std::size_t findHeader(IniIndex& index, const IniState& ini, std::wstring_view Section)
 {
-    if (const std::optional<std::size_t>* found = index.headerFound(Section))
+    if (const std::size_t* found = index.headerFound(Section))
         return *found;
     const std::vector<IniIndex::SectionBreak>& breaks = index.sectionBreaks();
     const char* const text = ini.IniText.data();
-    std::optional<std::size_t> place;
-    for (std::size_t at = 0; at < breaks.size() && !place; ++at) {
+    std::size_t place = IniIndex::NoPlace;
+    for (std::size_t at = 0; at < breaks.size() && place == IniIndex::NoPlace; ++at) {
         const char* const begin = text + breaks[at].begin;
         const char* const end = text + ini.IniLineEnds[breaks[at].line];
         if (!mayBeHeader(index, begin, end, Section))
@@ -117,34 +117,36 @@ std::optional<std::string_view> findIniValue(IniState& ini, std::wstring_view Se
     index.update(ini.IniLineEnds.size());
     const char* const text = ini.IniText.data();
 
-    const std::optional<std::size_t> header = findHeader(index, ini, Section);
+    const std::size_t header = findHeader(index, ini, Section);
     const std::vector<IniIndex::SectionBreak>& breaks = index.sectionBreaks();
-    if (!header || breaks[*header].line >= count)
+    if (header == IniIndex::NoPlace || breaks[header].line >= count)
         return std::nullopt;
     // The section ends before the next line that begins with "[".
-    const std::size_t first = breaks[*header].line + 1;
-    const std::size_t end = *header + 1 < breaks.size() ? std::min(breaks[*header + 1].line, count) : count;
-    const auto valueOf = [&](std::size_t number) -> std::optional<std::string_view> {
+    const std::size_t first = breaks[header].line + 1;
+    const std::size_t end = header + 1 < breaks.size() ? std::min(breaks[header + 1].line, count) : count;
+    std::string_view value;
+    const auto isEntry = [&](std::size_t number) {
         const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, number);
         LineMatcher matcher(index, text + line.begin, text + line.end);
-        if (matcher.match(Entry) && matcher.match(L"="sv))
-            return matcher.rest();
-        return std::nullopt;
+        if (!matcher.match(Entry) || !matcher.match(L"="sv))
+            return false;
+        value = matcher.rest();
+        return true;
     };
     // A line's hash covers the name before its first "=", so it tells
     // nothing about a name that holds "=" itself: then every line of the
     // section is compared.
     if (holdsEquals(index, Entry)) {
         for (std::size_t number = first; number < end; ++number)
-            if (const std::optional<std::string_view> value = valueOf(number))
+            if (isEntry(number))
                 return value;
         return std::nullopt;
     }
-    index.keySection(ini.IniText, ini.IniLineEnds, *header);
+    index.keySection(ini.IniText, ini.IniLineEnds, header);
     const std::uint64_t key = index.entryKey(Entry);
-    for (std::size_t number = index.firstWithKey(*header, key); number != IniIndex::NoLine && number < end;
+    for (std::size_t number = index.firstWithKey(header, key); number != IniIndex::NoLine && number < end;
          number = index.nextWithKey(number, key))
-        if (const std::optional<std::string_view> value = valueOf(number))
+        if (isEntry(number))
             return value;
     return std::nullopt;
 }
@@ -153,22 +155,21 @@ bool isTrueWord(const IniState& ini, std::string_view value)
 {
     constexpr std::wstring_view word = L"TRUE"sv;
     const IniIndex& index = ini.IniLookupIndex;
-    // A byte below 128 is a character by itself: four such bytes are four
-    // characters, and no other count of them can be.
-    if (std::all_of(value.begin(), value.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
-        if (value.size() != word.size())
-            return false;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            const auto c = static_cast<wchar_t>(value[i]);
-            if (c != word[i] && index.upper(c) != index.upper(word[i]))
-                return false;
-        }
-        return true;
-    }
+    const auto sameLetter = [&](wchar_t c, wchar_t w) { return c == w || index.upper(c) == index.upper(w); };
+    // Every character takes a byte at least, and a byte below 128 is a
+    // character by itself: so only four bytes below 128 can be the word, or
+    // more bytes with one of 128 or above among them.
+    if (value.size() < word.size())
+        return false;
+    const bool ascii =
+        std::all_of(value.begin(), value.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (ascii)
+        return value.size() == word.size() &&
+               std::equal(value.begin(), value.end(), word.begin(),
+                          [&](char byte, wchar_t w) { return sameLetter(static_cast<wchar_t>(byte), w); });
     const std::wstring characters = decodeCodePage(value);
     return characters.size() == word.size() &&
-           std::equal(characters.begin(), characters.end(), word.begin(),
-                      [&](wchar_t c, wchar_t w) { return c == w || index.upper(c) == index.upper(w); });
+           std::equal(characters.begin(), characters.end(), word.begin(), sameLetter);
 }
 
 } // namespace quorant
