@@ -134,7 +134,7 @@ void IniIndex::keySection(std::string_view text, const std::vector<std::size_t>&
     table.mask = bucketCount - 1;
     buckets_.resize(buckets_.size() + bucketCount, NoLine);
     std::uint64_t* const keys = lineKeys_.data();
-    std::size_t begin = lineAt(text, lineEnds, first).begin;
+    std::size_t begin = first < end ? lineAt(text, lineEnds, first).begin : 0;
     for (std::size_t number = first; number < end; ++number) {
         keys[number] = lineKey(text.data() + begin, text.data() + lineEnds[number]);
         begin = afterTerminator(text, lineEnds[number]);
