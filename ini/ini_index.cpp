@@ -3,6 +3,7 @@
 #include "host/text.h"
 #include "ini/byte_search.h"
 #include "ini/code_page.h"
+#include "ini/ini_state.h"
 
 #include <algorithm>
 #include <bit>
@@ -42,7 +43,7 @@ std::uint64_t IniIndex::entryKey(std::wstring_view entry) const
     return hash;
 }
 
-std::uint64_t IniIndex::lineKey(const char* position, const char* end) const
+inline std::uint64_t IniIndex::lineKey(const char* position, const char* end) const
 {
     std::uint64_t hash = HashSeed;
     // Eight ASCII bytes at a time, without a test per byte. Eight steps of
@@ -122,6 +123,7 @@ std::size_t IniIndex::bucketOf(const SectionTable& table, std::uint64_t key) con
 
 void IniIndex::keySection(std::string_view text, const std::vector<std::size_t>& lineEnds, std::size_t place)
 {
+    static_assert(IniState::Capacity < NoNumber);
     SectionTable& table = tables_[place];
     if (table.made)
         return;
@@ -132,7 +134,7 @@ void IniIndex::keySection(std::string_view text, const std::vector<std::size_t>&
         bucketCount *= 2;
     table.offset = buckets_.size();
     table.mask = bucketCount - 1;
-    buckets_.resize(buckets_.size() + bucketCount, NoLine);
+    buckets_.resize(buckets_.size() + bucketCount, NoNumber);
     std::uint64_t* const keys = lineKeys_.data();
     std::size_t begin = first < end ? lineAt(text, lineEnds, first).begin : 0;
     for (std::size_t number = first; number < end; ++number) {
@@ -141,29 +143,31 @@ void IniIndex::keySection(std::string_view text, const std::vector<std::size_t>&
     }
     // From the last line up, so that each bucket lists its lines in order;
     // apart from the hashing, so that the loads of the buckets overlap.
-    std::size_t* const buckets = buckets_.data();
-    std::size_t* const next = nextInBucket_.data();
+    LineNumber* const buckets = buckets_.data();
+    LineNumber* const next = nextInBucket_.data();
     const SectionTable shape = table;
     for (std::size_t number = end; number-- > first;) {
-        std::size_t& head = buckets[bucketOf(shape, keys[number])];
+        LineNumber& head = buckets[bucketOf(shape, keys[number])];
         next[number] = head;
-        head = number;
+        head = static_cast<LineNumber>(number);
     }
     table.made = true;
 }
 
 std::size_t IniIndex::firstWithKey(std::size_t place, std::uint64_t key) const noexcept
 {
-    const std::size_t line = buckets_[bucketOf(tables_[place], key)];
-    return line == NoLine || lineKeys_[line] == key ? line : nextWithKey(line, key);
+    LineNumber line = buckets_[bucketOf(tables_[place], key)];
+    while (line != NoNumber && lineKeys_[line] != key)
+        line = nextInBucket_[line];
+    return line == NoNumber ? NoLine : line;
 }
 
 std::size_t IniIndex::nextWithKey(std::size_t line, std::uint64_t key) const noexcept
 {
-    do
-        line = nextInBucket_[line];
-    while (line != NoLine && lineKeys_[line] != key);
-    return line;
+    LineNumber next = nextInBucket_[line];
+    while (next != NoNumber && lineKeys_[next] != key)
+        next = nextInBucket_[next];
+    return next == NoNumber ? NoLine : next;
 }
 
 const std::size_t* IniIndex::headerFound(std::wstring_view section) const

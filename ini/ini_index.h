@@ -100,11 +100,15 @@ private:
     std::size_t bucketOf(const SectionTable& table, std::uint64_t key) const noexcept;
 
     std::vector<std::uint64_t> lineKeys_;
+    // Line numbers in the tables below; a file has at most a few thousand
+    // lines.
+    using LineNumber = std::uint32_t;
+    static constexpr LineNumber NoNumber = static_cast<LineNumber>(-1);
     // Per line of a keyed section: the next line after it in the same
-    // bucket, or NoLine.
-    std::vector<std::size_t> nextInBucket_;
-    // The first line of each bucket of each keyed section, or NoLine.
-    std::vector<std::size_t> buckets_;
+    // bucket, or NoNumber.
+    std::vector<LineNumber> nextInBucket_;
+    // The first line of each bucket of each keyed section, or NoNumber.
+    std::vector<LineNumber> buckets_;
     std::vector<SectionBreak> breaks_;
     std::vector<SectionTable> tables_; // per break
     // The footer set-up asks for two sections in turn, ten times each. The
