@@ -89,10 +89,20 @@ IniIndex::Line IniIndex::lineAt(std::string_view text, const std::vector<std::si
     return {n == 0 ? 0 : afterTerminator(text, lineEnds[n - 1]), lineEnds[n]};
 }
 
+// Asked at every lookup: a loop that stops at the first difference costs
+// less than a call of the C library.
+bool IniIndex::isLocale(const char* name) const noexcept
+{
+    for (const char c : locale_)
+        if (*name++ != c)
+            return false;
+    return *name == '\0';
+}
+
 void IniIndex::update(std::size_t lineCount)
 {
     const char* const locale = std::setlocale(LC_CTYPE, nullptr);
-    const bool sameLocale = locale && locale_ == locale;
+    const bool sameLocale = locale && isLocale(locale);
     if (made_ && sameLocale)
         return;
     if (!sameLocale) {

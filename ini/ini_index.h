@@ -98,6 +98,8 @@ private:
     };
 
     std::size_t bucketOf(const SectionTable& table, std::uint64_t key) const noexcept;
+    // Whether name is that of locale_.
+    bool isLocale(const char* name) const noexcept;
 
     std::vector<std::uint64_t> lineKeys_;
     // Line numbers in the tables below; a file has at most a few thousand
