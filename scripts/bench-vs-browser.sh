@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The viewer's cost next to a bare browser, both sides in one run, started
 # alternately (which side goes first alternates too), after one warm-up
-# start of each:
+# start of each (not for --idle):
 #
-#   scripts/bench-vs-browser.sh [--xvfb] [--cores N] [--idle SECONDS] [RUNS]
+#   scripts/bench-vs-browser.sh [--xvfb] [--cores N] [--idle SECONDS | --navigation | --table] [RUNS]
 #
 # The viewer is quorant-viewer on the bundled demo; the bare browser is
 # quorant-barebrowser, a default QWebEngineView program, on the same start
-# page. Both measure with the same code (apps/barebrowser/).
+# page. Both measure with the same code (apps/common/).
 #
 #   (default)      each start: the wall time from launch to the start page
 #                  drawn, the program's own peak resident size, and over all
@@ -19,6 +19,18 @@
 #                  (IdleReport; both sides run with Qt's own event loop,
 #                  QT_NO_GLIB=1, whose wake-up and sleep the stretch is
 #                  measured between)
+#   --navigation   1 s after the start page is drawn, a click on its link to
+#                  assembly 10 (a mouse press and release sent to the view's
+#                  input widget at the link's centre), then 1 s after that
+#                  page is drawn a step back: the viewer's footer back button
+#                  clicked the same way, the bare browser's back(). Each step
+#                  from the input to the viewer's heading showing the new
+#                  page's name or the bare browser's load finished, and to
+#                  the new page drawn (NavigationReport)
+#   --table        the same on a copy of the demo installation whose start
+#                  page links to a page with a parts table of 10,000 rows
+#                  (bench/parts_table/), with the memory of all processes
+#                  once back on the start page (their peaks, so the table's)
 #   --xvfb         on an X display of Xvfb with software OpenGL, started for
 #                  the run on $XVFB_DISPLAY (default :99); else offscreen
 #   --cores N      both sides on the first N cores only (taskset)
@@ -31,12 +43,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-xvfb=false cores="" idle=0
+xvfb=false cores="" idle=0 mode=startup
 while [ $# -gt 0 ]; do
   case $1 in
   --xvfb) xvfb=true ;;
   --cores) cores=$2; shift ;;
-  --idle) idle=$2; shift ;;
+  --idle) idle=$2 mode=idle; shift ;;
+  --navigation) mode=navigation ;;
+  --table) mode=table ;;
   *) break ;;
   esac
   shift
@@ -68,7 +82,19 @@ else
 fi
 pin=()
 [ -z "$cores" ] || pin=(taskset -c "0-$((cores - 1))")
-((idle == 0)) || export QT_NO_GLIB=1
+[ "$mode" != idle ] || export QT_NO_GLIB=1
+
+# The table's installation: the demo's, its start page with one link more.
+install=demo
+if [ "$mode" = table ]; then
+  install="$scratch/install"
+  mkdir "$install"
+  cp -r demo/panel demo/drives "$install/"
+  html="$install/drives/D/Documentation/PX-400/Vorda_Data/html"
+  bench/parts_table/make-parts-table.sh 10000 >"$html/parts-list.html"
+  sed -i '0,/<a href="documents.html">Documents<\/a>/s//&\n<a href="parts-list.html">All parts<\/a>/' "$html/StartETK.html"
+  page="$html/StartETK.html"
+fi
 
 # One start: the figures of its report line, space-separated.
 start() {
@@ -78,7 +104,11 @@ start() {
     echo "failed: $*" >&2
     exit 1
   }
-  if ((idle)); then
+  if [ "$mode" = navigation ] || [ "$mode" = table ]; then
+    grep '^navigation: ' <<<"$out" | awk '{ for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
+      printf "%.1f %.1f %.1f %.1f %d %d %d %d\n", v["link-ms"], v["link-painted-ms"], v["back-ms"],
+        v["back-painted-ms"], v["own-peak-kib"], v["processes"], v["peak-kib"], v["pss-kib"] }'
+  elif [ "$mode" = idle ]; then
     grep '^idle: ' <<<"$out" | awk '{ for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
       printf "%.3f %.1f %.2f\n", v["cpu-percent"], v["wakeups-per-s"], v["longest-busy-ms"] }'
   else
@@ -88,7 +118,17 @@ start() {
         v["peak-kib"], v["pss-kib"] }'
   fi
 }
-if ((idle)); then
+if [ "$mode" = navigation ] || [ "$mode" = table ]; then
+  link=group-10.html
+  [ "$mode" = navigation ] || link=parts-list.html
+  viewerStart() { start "$viewer" --install "$install" --report-navigation "$link"; }
+  bareStart() { start "$bare" --report-navigation "$link" "$page"; }
+  columns=(link-ms link-drawn-ms back-ms back-drawn-ms own-peak-kib procs tree-peak-kib tree-pss-kib)
+  metrics=("link-ms:2" "link-drawn-ms:3" "back-ms:4" "back-drawn-ms:5" "own-peak-kib:6" "tree-peak-kib:8"
+    "tree-pss-kib:9")
+  viewerStart >/dev/null
+  bareStart >/dev/null
+elif [ "$mode" = idle ]; then
   viewerStart() { start "$viewer" --report-idle "$idle"; }
   bareStart() { start "$bare" --report-idle "$idle" "$page"; }
   columns=(cpu-percent wakeups-per-s longest-busy-ms)
@@ -102,7 +142,7 @@ else
   bareStart >/dev/null
 fi
 
-echo "platform $QT_QPA_PLATFORM${DISPLAY:+ ($DISPLAY)}, cores ${cores:-all}, $runs runs a side"
+echo "$mode, platform $QT_QPA_PLATFORM${DISPLAY:+ ($DISPLAY)}, cores ${cores:-all}, $runs runs a side"
 results="$scratch/results"
 printf '%-7s %4s' side run
 printf ' %14s' "${columns[@]}"

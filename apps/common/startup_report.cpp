@@ -3,7 +3,6 @@
 #include "apps/common/process_memory.h"
 
 #include <QCoreApplication>
-#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <chrono>
@@ -11,20 +10,11 @@
 
 namespace quorant {
 
-namespace {
-
-// In a world of its own, so that the page's scripts neither see nor
-// disturb it.
-constexpr QWebEngineScript::ScriptWorldId ProbeWorld = QWebEngineScript::ApplicationWorld;
-constexpr int PollMilliseconds = 2;
-
-} // namespace
-
 StartupReport::StartupReport(QWebEngineView& view, Ending ending, QObject* parent)
-    : QObject(parent), view_(view), ending_(ending)
+    : QObject(parent), view_(view), frame_(view), ending_(ending)
 {
     connect(&view_, &QWebEngineView::loadFinished, this, &StartupReport::loaded);
-    connect(&poll_, &QTimer::timeout, this, &StartupReport::poll);
+    connect(&frame_, &FrameProbe::drawn, this, &StartupReport::report);
 }
 
 void StartupReport::loaded(bool ok)
@@ -37,28 +27,12 @@ void StartupReport::loaded(bool ok)
         QCoreApplication::exit(1);
         return;
     }
-    // The second animation frame runs once the first, with the loaded
-    // page, has been drawn.
     waitingForFrame_ = true;
-    view_.page()->runJavaScript(
-        QStringLiteral("window.quorantDrawn = false;"
-                       "requestAnimationFrame(() => requestAnimationFrame(() => { window.quorantDrawn = true; }));"),
-        ProbeWorld);
-    poll_.start(PollMilliseconds);
-}
-
-void StartupReport::poll()
-{
-    view_.page()->runJavaScript(QStringLiteral("window.quorantDrawn === true"), ProbeWorld,
-                                [this](const QVariant& drawn) {
-                                    if (drawn.toBool() && poll_.isActive())
-                                        report();
-                                });
+    frame_.start();
 }
 
 void StartupReport::report()
 {
-    poll_.stop();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
     const ProcessMemory memory = measureProcessMemory();

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "apps/common/frame_probe.h"
+
 #include <QObject>
-#include <QTimer>
 
 class QWebEngineView;
 
 namespace quorant {
 
 // Watches a web view until its first page has loaded and a frame of it has
-// been drawn (two animation frames of the page have run), then prints one
+// been drawn (see FrameProbe), then prints one
 // line on standard output and ends the application with 0:
 //
 //   startup: painted-at=S.US own-peak-kib=K processes=N peak-kib=K pss-kib=K
@@ -32,11 +33,10 @@ signals:
 
 private:
     void loaded(bool ok);
-    void poll();
     void report();
 
     QWebEngineView& view_;
-    QTimer poll_;
+    FrameProbe frame_;
     Ending ending_;
     bool waitingForFrame_ = false;
 };

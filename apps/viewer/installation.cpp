@@ -49,7 +49,7 @@ QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& o
     settings.processVariables = std::move(store);
     settings.recovery.loadTimeout = std::chrono::seconds(options.loadTimeoutSeconds);
     // A screenshot run has no one to answer a message box.
-    if (!options.screenshotFile.isEmpty() || options.reportStartup)
+    if (!options.screenshotFile.isEmpty() || options.reportStartup || !options.reportNavigationLink.isEmpty())
         settings.unattended = true;
     return settings;
 }

@@ -1,4 +1,5 @@
 #include "apps/common/idle_report.h"
+#include "apps/common/navigation_report.h"
 #include "apps/common/startup_report.h"
 #include "apps/viewer/exit_guard.h"
 #include "apps/viewer/installation.h"
@@ -9,6 +10,7 @@
 
 #include <quorant/quorant_widget.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QVBoxLayout>
@@ -69,8 +71,28 @@ int run(const QuorantSettings& settings, const ViewerOptions& options)
         screenshot = std::make_unique<ScreenshotTaker>(*control, options.screenshotFile, options.timeoutSeconds);
     std::unique_ptr<StartupReport> startup;
     std::unique_ptr<IdleReport> idle;
+    std::unique_ptr<NavigationReport> navigation;
     auto* browser = control->findChild<QWebEngineView*>();
-    if (options.reportIdleSeconds > 0) {
+    if (!options.reportNavigationLink.isEmpty()) {
+        startup = std::make_unique<StartupReport>(*browser, StartupReport::KeepRunning);
+        navigation = std::make_unique<NavigationReport>(*browser, options.reportNavigationLink, [control] {
+            // As the operator does it: a click on the footer's back button,
+            // button 5.
+            auto* back = control->findChild<QAbstractButton*>(QStringLiteral("F5"));
+            if (!back || !back->isVisible())
+                return false;
+            NavigationReport::click(*back, back->rect().center());
+            return true;
+        });
+        QObject::connect(startup.get(), &StartupReport::drawn, navigation.get(), &NavigationReport::start);
+        // The viewer's sign of a new page: the heading shows its name, the
+        // title of each catalogue page.
+        QObject::connect(control, &QuorantWidget::headingChanged, navigation.get(),
+                         [browser, &navigation](const QString& heading) {
+                             if (heading == browser->title())
+                                 navigation->arrived();
+                         });
+    } else if (options.reportIdleSeconds > 0) {
         startup = std::make_unique<StartupReport>(*browser, StartupReport::KeepRunning);
         idle = std::make_unique<IdleReport>(options.reportIdleSeconds);
         QObject::connect(startup.get(), &StartupReport::drawn, idle.get(), &IdleReport::start);

@@ -29,6 +29,11 @@ void addOptions(QCommandLineParser& parser)
          QStringLiteral("As --report-startup, then 20 s later watches the viewer for the given seconds and prints its "
                         "CPU use, wakeups and longest busy stretch, and exits."),
          QStringLiteral("seconds")},
+        {QStringLiteral("report-navigation"),
+         QStringLiteral("Once the start page is drawn, clicks the link with the given href on it, then the footer's "
+                        "back button, prints how long each took to the heading showing the page's name and to the "
+                        "page drawn, and the memory used, and exits."),
+         QStringLiteral("href")},
     });
 }
 
@@ -56,6 +61,11 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
         options.reportIdleSeconds = parser.value(QStringLiteral("report-idle")).toInt(&number);
         if (!number || options.reportIdleSeconds <= 0)
             return mistake(QStringLiteral("--report-idle takes a number of seconds"));
+    }
+    if (parser.isSet(QStringLiteral("report-navigation"))) {
+        options.reportNavigationLink = parser.value(QStringLiteral("report-navigation"));
+        if (options.reportNavigationLink.isEmpty())
+            return mistake(QStringLiteral("--report-navigation takes the href of a link on the start page"));
     }
     if (parser.isSet(QStringLiteral("timeout"))) {
         bool number = false;

@@ -19,6 +19,10 @@ struct ViewerOptions : InstallationOptions {
     // As reportStartup, then print what the viewer costs while idle over
     // this many seconds, and exit; 0: not asked.
     int reportIdleSeconds = 0;
+    // Once the start page is drawn, click the link with this href, then
+    // the footer's back button, print how long each took to the heading
+    // showing the new page's name, and exit; empty: not asked.
+    QString reportNavigationLink;
     // Full screen, frameless, the pointer hidden when idle; Exit ends the
     // viewer with KioskExitCode.
     bool kiosk = false;

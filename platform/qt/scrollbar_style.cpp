@@ -4,7 +4,6 @@ namespace quorant::qt {
 
 QWebEngineScript wideScrollbarScript()
 {
-    // The style goes in before the page's own, which may still change it.
     const QString css = QStringLiteral("::-webkit-scrollbar{width:%1px;height:%1px;background:#e4e9ef}"
                                        "::-webkit-scrollbar-thumb{background:#6d8aa8;border:5px solid #e4e9ef;"
                                        "border-radius:%2px}"
@@ -17,11 +16,18 @@ QWebEngineScript wideScrollbarScript()
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(true);
+    // The style goes in first, before the page's own, which may still
+    // change it, and as soon as the page has its root element: one added
+    // once the page has been read has the engine style all of it again
+    // (over a second on a parts list of 10,000 rows).
     script.setSourceCode(
-        QStringLiteral("(function(){var style=document.createElement('style');style.textContent='%1';"
-                       "var add=function(){(document.head||document.documentElement).appendChild(style);};"
-                       "if(document.documentElement)add();"
-                       "else document.addEventListener('DOMContentLoaded',add);})();")
+        QStringLiteral(
+            "(function(){var style=document.createElement('style');style.textContent='%1';"
+            "var add=function(){var root=document.documentElement;root.insertBefore(style,root.firstChild);};"
+            "if(document.documentElement){add();return;}"
+            "var watch=new MutationObserver(function(){"
+            "if(document.documentElement){watch.disconnect();add();}});"
+            "watch.observe(document,{childList:true});})();")
             .arg(css));
     return script;
 }

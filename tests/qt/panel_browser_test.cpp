@@ -233,17 +233,34 @@ TEST_F(PanelBrowserTest, ADragScrollsThePageWithoutSelectingAndAQuickOneGlidesOn
     EXPECT_EQ(evaluate(QStringLiteral("window.getSelection().toString()")).toString(), QString());
 }
 
-TEST_F(PanelBrowserTest, ScrollbarsAreWideUnlessTurnedOff)
+TEST_F(PanelBrowserTest, ScrollbarsAreWideUnlessTurnedOffOrThePageStylesItsOwn)
 {
-    writePage("LONG", "Start.html", LongPage);
+    // 0: the engine's own width, narrower than the panel's.
+    const struct {
+        const char* page;
+        bool wide;
+        int width;
+    } cases[] = {
+        {LongPage, true, 32},
+        {LongPage, false, 0},
+        {"<!DOCTYPE html><title>Long</title><style>::-webkit-scrollbar{width:20px}</style>"
+         "<body style=\"margin:0;font-size:40px\">"
+         "<script>for(var i=0;i<300;i++)document.write('<p>Line '+i+'</p>');</script></body>",
+         true, 20},
+    };
     const QString scrollbar = QStringLiteral("window.innerWidth-document.documentElement.clientWidth");
-    openMachine(L"LONG", QStringLiteral("Long"));
-    EXPECT_EQ(evaluate(scrollbar).toInt(), 32);
-    view_.reset();
-    BrowserSettings plain;
-    plain.wideScrollbars = false;
-    openMachine(L"LONG", QStringLiteral("Long"), plain);
-    EXPECT_LT(evaluate(scrollbar).toInt(), 32);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        writePage("LONG", "Start.html", c.page);
+        BrowserSettings browser;
+        browser.wideScrollbars = c.wide;
+        openMachine(L"LONG", QStringLiteral("Long"), browser);
+        if (c.width > 0)
+            EXPECT_EQ(evaluate(scrollbar).toInt(), c.width);
+        else
+            EXPECT_LT(evaluate(scrollbar).toInt(), 32);
+        view_.reset();
+    }
 }
 
 bool menuShown()
