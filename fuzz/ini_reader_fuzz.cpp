@@ -125,8 +125,12 @@ struct FuzzHost {
         std::wstring value = reader.FindeIniEintrag(section, entry, true);
         if (messagesShown() != before) {
             check(value.empty(), "a missing entry gives the empty string");
+            check(!reader.InputIniBoolean(section, entry, false), "a missing entry is false");
             return std::nullopt;
         }
+        // The boolean read decides on the value's bytes without decoding
+        // them into a string; the model upper-cases the decoded value.
+        check(reader.InputIniBoolean(section, entry, false) == (upperCase(value) == L"TRUE"), "boolean of the value");
         return value;
     }
 };

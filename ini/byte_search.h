@@ -27,6 +27,14 @@ constexpr std::uint64_t equalTo(std::uint64_t word, unsigned char wanted) noexce
     return ~(((x & Low7) + Low7) | x | Low7);
 }
 
+// Not 0 when a byte of the word is below n (n at most 128); which bytes it
+// marks tells nothing exact, as a borrow may mark the bytes above one that
+// is below n.
+constexpr std::uint64_t anyBelow(std::uint64_t word, unsigned char n) noexcept
+{
+    return (word - Ones * n) & ~word & ~Low7;
+}
+
 // 0x80 in the place of each byte of 128 and above.
 constexpr std::uint64_t nonAscii(std::uint64_t word) noexcept { return word & ~Low7; }
 
@@ -50,6 +58,24 @@ constexpr std::uint64_t before(int n) noexcept
         return all;
     else
         return n == 8 ? all : ~(~0ULL >> (8 * n));
+}
+
+// The characters of a word in the order they stand in memory, the first in
+// the highest byte.
+inline std::uint64_t firstHighest(std::uint64_t word) noexcept
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return __builtin_bswap64(word);
+    else
+        return word;
+}
+
+// The word with "a" to "z" made "A" to "Z"; every byte must be below 128,
+// so that no sum carries into the next byte.
+constexpr std::uint64_t asciiUpper(std::uint64_t word) noexcept
+{
+    const std::uint64_t lower = (word + Ones * (0x80 - 'a')) & ~(word + Ones * (0x80 - 'z' - 1)) & ~Low7;
+    return word - (lower >> 2);
 }
 
 } // namespace bytes8

@@ -1,5 +1,6 @@
 #include "ini/code_page.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace quorant {
@@ -27,6 +28,9 @@ wchar_t nextNonAsciiCharacter(const char*& position, const char* end)
 
 std::wstring decodeCodePage(std::string_view bytes)
 {
+    // Most values are ASCII throughout: each byte is its character.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return std::wstring(bytes.begin(), bytes.end());
     std::wstring text(bytes.size(), L'\0');
     std::size_t length = 0;
     const char* position = bytes.data();

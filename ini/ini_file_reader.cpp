@@ -30,12 +30,12 @@ public:
     }
 
 private:
-    void beginLine(char first)
+    void beginLine(char first, std::size_t at)
     {
         if (lineEnds_.size() == IniState::Capacity)
             throw Failure::runtime(errors::SubscriptOutOfRange);
         if (first == '[')
-            index_.noteSectionBreak(lineEnds_.size());
+            index_.noteSectionBreak(lineEnds_.size(), at);
         inLine_ = true;
     }
     void endLine(std::size_t at)
@@ -64,7 +64,7 @@ void LineSplitter::split(std::string_view text, std::size_t from)
             }
         }
         if (!inLine_)
-            beginLine(*position);
+            beginLine(*position, static_cast<std::size_t>(position - base));
         const char* const terminator = findLineTerminator(position, end);
         if (terminator == end)
             return;
@@ -78,12 +78,25 @@ void LineSplitter::split(std::string_view text, std::size_t from)
 
 const char* findLineTerminator(const char* position, const char* end) noexcept
 {
-    for (; end - position >= 8; position += 8) {
-        const std::uint64_t word = bytes8::load(position);
-        const std::uint64_t found = bytes8::equalTo(word, '\r') | bytes8::equalTo(word, '\n');
-        if (found != 0)
+    // Sixteen bytes at a time, first through a cheap test for any byte below
+    // 14 (CR is 13, LF 10), which lets no terminator pass; only where it
+    // finds one are the bytes compared with CR and LF.
+    const auto terminators = [](std::uint64_t word) {
+        return bytes8::equalTo(word, '\r') | bytes8::equalTo(word, '\n');
+    };
+    for (; end - position >= 16; position += 16) {
+        const std::uint64_t first = bytes8::load(position);
+        const std::uint64_t second = bytes8::load(position + 8);
+        if ((bytes8::anyBelow(first, 14) | bytes8::anyBelow(second, 14)) == 0)
+            continue;
+        if (const std::uint64_t found = terminators(first); found != 0)
             return position + bytes8::firstMarked(found);
+        if (const std::uint64_t found = terminators(second); found != 0)
+            return position + 8 + bytes8::firstMarked(found);
     }
+    for (; end - position >= 8; position += 8)
+        if (const std::uint64_t found = terminators(bytes8::load(position)); found != 0)
+            return position + bytes8::firstMarked(found);
     while (position != end && *position != '\r' && *position != '\n')
         ++position;
     return position;

@@ -3,8 +3,10 @@
 #include "host/text.h"
 #include "ini/byte_search.h"
 #include "ini/code_page.h"
+#include "ini/ini_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <clocale>
 
 namespace quorant {
@@ -14,6 +16,8 @@ namespace {
 // A hash that costs a cycle or two a character: a collision only makes a
 // lookup compare one more line.
 constexpr std::uint64_t HashSeed = 0x9e3779b97f4a7c15ULL;
+// Spreads hashes over buckets (Fibonacci hashing).
+constexpr std::uint64_t BucketMultiplier = 0x9e3779b97f4a7c15ULL;
 
 std::uint64_t mix(std::uint64_t hash, wchar_t c) noexcept
 {
@@ -39,21 +43,29 @@ std::uint64_t IniIndex::entryKey(std::wstring_view entry) const
     return hash;
 }
 
-std::uint64_t IniIndex::lineKey(const char* position, const char* end) const
+inline std::uint64_t IniIndex::lineKey(const char* position, const char* end) const
 {
     std::uint64_t hash = HashSeed;
-    // Most names are ASCII and short: where the first eight bytes are ASCII
-    // up to an "=", only those are hashed, without a test per byte.
-    if (onlyEqualsEndsName_ && end - position >= 8) {
-        const std::uint64_t word = bytes8::load(position);
-        const std::uint64_t equals = bytes8::equalTo(word, '=');
-        if (equals != 0) {
-            const int length = bytes8::firstMarked(equals);
-            if ((bytes8::nonAscii(word) & bytes8::before(length)) == 0) {
-                for (int i = 0; i < length; ++i)
-                    hash = mix(hash, asciiUpper_[static_cast<unsigned char>(position[i])]);
-                return hash;
+    // Eight ASCII bytes at a time, without a test per byte. Eight steps of
+    // mix move each character by whole rounds, so a word of eight characters
+    // changes the hash by the word itself, its first character in the
+    // highest byte; a last part of n characters by the hash turned n places.
+    if (plainAsciiUpper_) {
+        for (; end - position >= 8; position += 8) {
+            const std::uint64_t word = bytes8::load(position);
+            const std::uint64_t equals = bytes8::equalTo(word, '=');
+            const int length = equals != 0 ? bytes8::firstMarked(equals) : 8;
+            const std::uint64_t name = word & bytes8::before(length);
+            if (bytes8::nonAscii(name) != 0)
+                break; // from here character by character
+            const std::uint64_t characters = bytes8::firstHighest(bytes8::asciiUpper(name));
+            if (length == 8) {
+                hash ^= characters;
+                continue;
             }
+            if (length == 0)
+                return hash;
+            return std::rotl(hash, 8 * length) ^ (characters >> (64 - 8 * length));
         }
     }
     while (position != end) {
@@ -77,45 +89,98 @@ IniIndex::Line IniIndex::lineAt(std::string_view text, const std::vector<std::si
     return {n == 0 ? 0 : afterTerminator(text, lineEnds[n - 1]), lineEnds[n]};
 }
 
+// Asked at every lookup: a loop that stops at the first difference costs
+// less than a call of the C library.
+bool IniIndex::isLocale(const char* name) const noexcept
+{
+    for (const char c : locale_)
+        if (*name++ != c)
+            return false;
+    return *name == '\0';
+}
+
 void IniIndex::update(std::size_t lineCount)
 {
     const char* const locale = std::setlocale(LC_CTYPE, nullptr);
-    const bool sameLocale = locale && locale_ == locale;
+    const bool sameLocale = locale && isLocale(locale);
     if (made_ && sameLocale)
         return;
     if (!sameLocale) {
-        onlyEqualsEndsName_ = true;
+        plainAsciiUpper_ = true;
         for (std::size_t c = 0; c < asciiUpper_.size(); ++c) {
             asciiUpper_[c] = upperOf(static_cast<wchar_t>(c));
-            if ((asciiUpper_[c] == L'=') != (c == '='))
-                onlyEqualsEndsName_ = false;
+            const std::size_t plain = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+            if (asciiUpper_[c] != static_cast<wchar_t>(plain))
+                plainAsciiUpper_ = false;
         }
         locale_ = locale ? locale : "";
     }
     lineKeys_.resize(lineCount);
-    sectionKeyed_.assign(breakLines_.size(), false);
+    nextInBucket_.resize(lineCount);
+    buckets_.clear();
+    tables_.assign(breaks_.size(), SectionTable{});
     foundCount_ = 0;
     nextFound_ = 0;
     made_ = true;
 }
 
-const std::uint64_t* IniIndex::sectionKeys(std::string_view text, const std::vector<std::size_t>& lineEnds,
-                                           std::size_t place)
+std::size_t IniIndex::bucketOf(const SectionTable& table, std::uint64_t key) const noexcept
 {
-    const std::size_t first = breakLines_[place] + 1;
-    if (!sectionKeyed_[place]) {
-        const std::size_t end = place + 1 < breakLines_.size() ? breakLines_[place + 1] : lineEnds.size();
-        std::size_t begin = afterTerminator(text, lineEnds[first - 1]);
-        for (std::size_t number = first; number < end; ++number) {
-            lineKeys_[number] = lineKey(text.data() + begin, text.data() + lineEnds[number]);
-            begin = afterTerminator(text, lineEnds[number]);
-        }
-        sectionKeyed_[place] = true;
-    }
-    return lineKeys_.data() + first;
+    // The hash's low bits tell little apart for names that differ only in
+    // their last characters: mixed once more.
+    return table.offset + static_cast<std::size_t>(((key * BucketMultiplier) >> 32) & table.mask);
 }
 
-const std::optional<std::size_t>* IniIndex::headerFound(std::wstring_view section) const
+void IniIndex::keySection(std::string_view text, const std::vector<std::size_t>& lineEnds, std::size_t place)
+{
+    static_assert(IniState::Capacity < NoNumber);
+    SectionTable& table = tables_[place];
+    if (table.made)
+        return;
+    const std::size_t first = breaks_[place].line + 1;
+    const std::size_t end = place + 1 < breaks_.size() ? breaks_[place + 1].line : lineEnds.size();
+    std::size_t bucketCount = 1;
+    while (bucketCount < end - first)
+        bucketCount *= 2;
+    table.offset = buckets_.size();
+    table.mask = bucketCount - 1;
+    buckets_.resize(buckets_.size() + bucketCount, NoNumber);
+    std::uint64_t* const keys = lineKeys_.data();
+    std::size_t begin = first < end ? lineAt(text, lineEnds, first).begin : 0;
+    for (std::size_t number = first; number < end; ++number) {
+        keys[number] = lineKey(text.data() + begin, text.data() + lineEnds[number]);
+        begin = afterTerminator(text, lineEnds[number]);
+    }
+    // From the last line up, so that each bucket lists its lines in order;
+    // apart from the hashing, so that the loads of the buckets overlap.
+    LineNumber* const buckets = buckets_.data();
+    LineNumber* const next = nextInBucket_.data();
+    const SectionTable shape = table;
+    for (std::size_t number = end; number-- > first;) {
+        LineNumber& head = buckets[bucketOf(shape, keys[number])];
+        next[number] = head;
+        head = static_cast<LineNumber>(number);
+    }
+    table.made = true;
+}
+
+std::size_t IniIndex::firstWithKey(std::size_t place, std::uint64_t key) const noexcept
+{
+    LineNumber line = buckets_[bucketOf(tables_[place], key)];
+    while (line != NoNumber && lineKeys_[line] != key)
+        line = nextInBucket_[line];
+    return line == NoNumber ? NoLine : line;
+}
+
+std::size_t IniIndex::nextWithKey(std::size_t line, std::uint64_t key) const noexcept
+{
+    LineNumber next = nextInBucket_[line];
+    while (next != NoNumber && lineKeys_[next] != key)
+        next = nextInBucket_[next];
+    return next == NoNumber ? NoLine : next;
+}
+
+const std::size_t* IniIndex::headerFound(std::wstring_view section) const
 {
     for (std::size_t at = 0; at < foundCount_; ++at)
         if (foundHeaders_[at].section == section)
@@ -123,7 +188,7 @@ const std::optional<std::size_t>* IniIndex::headerFound(std::wstring_view sectio
     return nullptr;
 }
 
-void IniIndex::noteHeader(std::wstring_view section, std::optional<std::size_t> place)
+void IniIndex::noteHeader(std::wstring_view section, std::size_t place)
 {
     FoundHeader& slot = foundHeaders_[nextFound_];
     slot.section.assign(section);

@@ -10,6 +10,8 @@ namespace quorant {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 // Compares a line with a text character by character, without regard to
 // case: a line's character matches when it equals the given one or its upper
 // case equals the given one's upper case.
@@ -60,23 +62,36 @@ bool canHoldCharacters(const char* begin, const char* end, std::size_t character
     return false;
 }
 
-// The place among the section breaks of the first line that is the header
-// "[" + Section + "]", or nullopt. All lines count: the caller keeps to its
-// first lines.
-std::optional<std::size_t> findHeader(IniIndex& index, const IniState& ini, std::wstring_view Section)
+// Whether a header line can be "[" + Section + "]" as far as its first
+// character after the "[" shows, when that is ASCII, and its length.
+bool mayBeHeader(const IniIndex& index, const char* begin, const char* end, std::wstring_view Section)
 {
-    if (const std::optional<std::size_t>* found = index.headerFound(Section))
+    if (!Section.empty() && end - begin >= 2) {
+        const auto byte = static_cast<unsigned char>(begin[1]);
+        const wchar_t c = static_cast<wchar_t>(byte);
+        if (byte < 0x80 && c != Section[0] && index.upper(c) != index.upper(Section[0]))
+            return false;
+    }
+    return canHoldCharacters(begin, end, Section.size() + 2);
+}
+
+// The place among the section breaks of the first line that is the header
+// "[" + Section + "]", or NoPlace. All lines count: the caller keeps to its
+// first lines.
+std::size_t findHeader(IniIndex& index, const IniState& ini, std::wstring_view Section)
+{
+    if (const std::size_t* found = index.headerFound(Section))
         return *found;
-    const std::vector<std::size_t>& breaks = index.breakLines();
+    const std::vector<IniIndex::SectionBreak>& breaks = index.sectionBreaks();
     const char* const text = ini.IniText.data();
-    const std::size_t characters = Section.size() + 2;
-    std::optional<std::size_t> place;
-    for (std::size_t at = 0; at < breaks.size() && !place; ++at) {
-        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, breaks[at]);
-        if (!canHoldCharacters(text + line.begin, text + line.end, characters))
+    std::size_t place = IniIndex::NoPlace;
+    for (std::size_t at = 0; at < breaks.size() && place == IniIndex::NoPlace; ++at) {
+        const char* const begin = text + breaks[at].begin;
+        const char* const end = text + ini.IniLineEnds[breaks[at].line];
+        if (!mayBeHeader(index, begin, end, Section))
             continue;
-        LineMatcher matcher(index, text + line.begin, text + line.end);
-        if (matcher.match(L"[") && matcher.match(Section) && matcher.match(L"]") && matcher.atEnd())
+        LineMatcher matcher(index, begin, end);
+        if (matcher.match(L"["sv) && matcher.match(Section) && matcher.match(L"]"sv) && matcher.atEnd())
             place = at;
     }
     index.noteHeader(Section, place);
@@ -92,7 +107,7 @@ bool holdsEquals(const IniIndex& index, std::wstring_view Entry)
 
 } // namespace
 
-std::optional<std::wstring> findIniValue(IniState& ini, std::wstring_view Section, std::wstring_view Entry)
+std::optional<std::string_view> findIniValue(IniState& ini, std::wstring_view Section, std::wstring_view Entry)
 {
     const auto count =
         std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(ini.IniLineCount, 0)), ini.IniLineEnds.size());
@@ -102,32 +117,59 @@ std::optional<std::wstring> findIniValue(IniState& ini, std::wstring_view Sectio
     index.update(ini.IniLineEnds.size());
     const char* const text = ini.IniText.data();
 
-    const std::optional<std::size_t> header = findHeader(index, ini, Section);
-    const std::vector<std::size_t>& breaks = index.breakLines();
-    if (!header || breaks[*header] >= count)
+    const std::size_t header = findHeader(index, ini, Section);
+    const std::vector<IniIndex::SectionBreak>& breaks = index.sectionBreaks();
+    if (header == IniIndex::NoPlace || breaks[header].line >= count)
         return std::nullopt;
     // The section ends before the next line that begins with "[".
-    const std::size_t first = breaks[*header] + 1;
-    const std::size_t end = *header + 1 < breaks.size() ? std::min(breaks[*header + 1], count) : count;
+    const std::size_t first = breaks[header].line + 1;
+    const std::size_t end = header + 1 < breaks.size() ? std::min(breaks[header + 1].line, count) : count;
+    std::string_view value;
+    const auto isEntry = [&](std::size_t number) {
+        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, number);
+        LineMatcher matcher(index, text + line.begin, text + line.end);
+        if (!matcher.match(Entry) || !matcher.match(L"="sv))
+            return false;
+        value = matcher.rest();
+        return true;
+    };
     // A line's hash covers the name before its first "=", so it tells
     // nothing about a name that holds "=" itself: then every line of the
     // section is compared.
-    const bool byKey = !holdsEquals(index, Entry);
-    const std::uint64_t* const keys = byKey ? index.sectionKeys(ini.IniText, ini.IniLineEnds, *header) : nullptr;
-    const std::uint64_t key = index.entryKey(Entry);
-    const std::size_t lines = end - first;
-    for (std::size_t at = 0; at < lines; ++at) {
-        if (keys) {
-            at = static_cast<std::size_t>(std::find(keys + at, keys + lines, key) - keys);
-            if (at == lines)
-                break;
-        }
-        const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, first + at);
-        LineMatcher matcher(index, text + line.begin, text + line.end);
-        if (matcher.match(Entry) && matcher.match(L"="))
-            return decodeCodePage(matcher.rest());
+    if (holdsEquals(index, Entry)) {
+        for (std::size_t number = first; number < end; ++number)
+            if (isEntry(number))
+                return value;
+        return std::nullopt;
     }
+    index.keySection(ini.IniText, ini.IniLineEnds, header);
+    const std::uint64_t key = index.entryKey(Entry);
+    for (std::size_t number = index.firstWithKey(header, key); number != IniIndex::NoLine && number < end;
+         number = index.nextWithKey(number, key))
+        if (isEntry(number))
+            return value;
     return std::nullopt;
+}
+
+bool isTrueWord(const IniState& ini, std::string_view value)
+{
+    constexpr std::wstring_view word = L"TRUE"sv;
+    const IniIndex& index = ini.IniLookupIndex;
+    const auto sameLetter = [&](wchar_t c, wchar_t w) { return c == w || index.upper(c) == index.upper(w); };
+    // Every character takes a byte at least, and a byte below 128 is a
+    // character by itself: so only four bytes below 128 can be the word, or
+    // more bytes with one of 128 or above among them.
+    if (value.size() < word.size())
+        return false;
+    const bool ascii =
+        std::all_of(value.begin(), value.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (ascii)
+        return value.size() == word.size() &&
+               std::equal(value.begin(), value.end(), word.begin(),
+                          [&](char byte, wchar_t w) { return sameLetter(static_cast<wchar_t>(byte), w); });
+    const std::wstring characters = decodeCodePage(value);
+    return characters.size() == word.size() &&
+           std::equal(characters.begin(), characters.end(), word.begin(), sameLetter);
 }
 
 } // namespace quorant

@@ -2,6 +2,7 @@
 
 #include "host/text.h"
 #include "host/trap.h"
+#include "ini/code_page.h"
 #include "ini/ini_file_reader.h"
 #include "ini/ini_search.h"
 #include "ini/m_service_state.h"
@@ -10,6 +11,18 @@
 #include <optional>
 
 namespace quorant {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+const std::wstring& messageTitle()
+{
+    static const std::wstring title = MService::MessageTitle;
+    return title;
+}
+
+} // namespace
 
 bool MService::OpenIni(const std::wstring& IniPath, bool UseHostPath, bool ShowNotFound)
 {
@@ -32,7 +45,7 @@ bool MService::OpenIni(const std::wstring& IniPath, bool UseHostPath, bool ShowN
     std::unique_ptr<InputFile> file = state_.fileSystem.openForReading(ini.IniFileName);
     if (!file) {
         if (ShowNotFound)
-            state_.messageBox.show(L"File '" + ini.IniFileName + L"' not found", MessageTitle);
+            state_.messageBox.show(L"File '" + ini.IniFileName + L"' not found", messageTitle());
         ini.IniOpen = true;
         return false;
     }
@@ -42,20 +55,39 @@ bool MService::OpenIni(const std::wstring& IniPath, bool UseHostPath, bool ShowN
     return true;
 }
 
-std::wstring MService::FindeIniEintrag(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound)
+template <typename Take>
+void MService::findValue(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound, Take take)
 {
     Trap trap(state_.errors, L"FindeIniEintrag");
-    std::optional<std::wstring> value;
-    trap.step([&] { value = findIniValue(state_.lines, Section, Entry); });
-    if (value)
-        return std::move(*value);
-    if (ShowNotFound)
-        trap.step([&] {
-            state_.messageBox.show(L"Section [" + Section + L"] or Entry '" + Entry + L"' in file '" +
-                                       state_.lines.IniFileName + L"' not found",
-                                   MessageTitle);
-        });
-    return {};
+    bool found = false;
+    trap.step([&] {
+        if (const std::optional<std::string_view> bytes = findIniValue(state_.lines, Section, Entry)) {
+            take(*bytes);
+            found = true;
+        }
+    });
+    if (found || !ShowNotFound)
+        return;
+    trap.step([&] {
+        std::wstring text;
+        const std::wstring_view parts[] = {L"Section ["sv,  Section,          L"] or Entry '"sv,
+                                           Entry,           L"' in file '"sv, state_.lines.IniFileName,
+                                           L"' not found"sv};
+        std::size_t length = 0;
+        for (const std::wstring_view part : parts)
+            length += part.size();
+        text.reserve(length);
+        for (const std::wstring_view part : parts)
+            text += part;
+        state_.messageBox.show(text, messageTitle());
+    });
+}
+
+std::wstring MService::FindeIniEintrag(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound)
+{
+    std::wstring value;
+    findValue(Section, Entry, ShowNotFound, [&](std::string_view bytes) { value = decodeCodePage(bytes); });
+    return value;
 }
 
 // CloseIni and the two typed reads need no trapping of their own: the lookup
@@ -70,7 +102,10 @@ std::wstring MService::InputIniString(const std::wstring& Section, const std::ws
 
 bool MService::InputIniBoolean(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound)
 {
-    return equalsIgnoringCase(FindeIniEintrag(Section, Entry, ShowNotFound), L"TRUE");
+    // Decided on the value's bytes, without making a string of it.
+    bool isTrue = false;
+    findValue(Section, Entry, ShowNotFound, [&](std::string_view bytes) { isTrue = isTrueWord(state_.lines, bytes); });
+    return isTrue;
 }
 
 } // namespace quorant

@@ -29,6 +29,11 @@ public:
     bool InputIniBoolean(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound);
 
 private:
+    // The lookup of FindeIniEintrag, trapped under its name, with its
+    // not-found message: take gets the value's bytes when it is found.
+    template <typename Take>
+    void findValue(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound, Take take);
+
     MServiceState& state_;
 };
 

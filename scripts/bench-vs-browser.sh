@@ -17,8 +17,8 @@
 #                  all processes in percent of a core, their context switches
 #                  a second and the GUI thread's longest busy stretch
 #                  (IdleReport; both sides run with Qt's own event loop,
-#                  QT_NO_GLIB=1, whose wake-up and sleep the stretch is
-#                  measured between)
+#                  QT_NO_GLIB=1: from the first event handled after a wait,
+#                  or its wake-up, to its next wait)
 #   --navigation   1 s after the start page is drawn, a click on its link to
 #                  assembly 10 (a mouse press and release sent to the view's
 #                  input widget at the link's centre), then 1 s after that

@@ -26,6 +26,7 @@ void IdleReport::beginWatching()
         if (!busy_.isValid())
             busy_.start();
     });
+    QCoreApplication::instance()->installEventFilter(this);
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
         if (busy_.isValid())
             longestBusyNanoseconds_ = std::max(longestBusyNanoseconds_, busy_.nsecsElapsed());
@@ -38,8 +39,18 @@ void IdleReport::beginWatching()
     phase_.start(seconds_ * 1000);
 }
 
+bool IdleReport::eventFilter(QObject* watched, QEvent* event)
+{
+    // The dispatcher says it is awake only when it turns to the posted
+    // events; the timers and sockets it woke for come before that.
+    if (!busy_.isValid())
+        busy_.start();
+    return QObject::eventFilter(watched, event);
+}
+
 void IdleReport::report()
 {
+    QCoreApplication::instance()->removeEventFilter(this);
     const ProcessActivity used = activityBetween(before_, measureProcessActivity());
     const double seconds = static_cast<double>(window_.nsecsElapsed()) / 1e9;
     std::printf("idle: cpu-percent=%.3f wakeups-per-s=%.1f longest-busy-ms=%.2f processes=%lld\n",

@@ -17,7 +17,10 @@ namespace quorant {
 // cpu-percent is the CPU time of all threads of the program and of every
 // process below it, in percent of one core; wakeups-per-s their context
 // switches a second; longest-busy-ms the GUI thread's longest stretch from
-// waking up to waiting again, the longest the program could not answer.
+// waking up to waiting again, the longest the program could not answer. Its
+// work after a wake-up comes as posted events, and as timers, sockets and
+// window-system events handled before the next posted ones: the stretch
+// starts at whichever comes first.
 class IdleReport : public QObject {
     Q_OBJECT
 
@@ -27,6 +30,9 @@ public:
     explicit IdleReport(int seconds, QObject* parent = nullptr);
 
     void start();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void beginWatching();

@@ -5,6 +5,8 @@
 namespace quorant::ini_test {
 namespace {
 
+using namespace std::string_literals;
+
 struct LineEndCase {
     const char* rule;
     std::string file;
@@ -25,6 +27,13 @@ const std::vector<LineEndCase> lineEndCases = {
     {"LF CR ends two lines", "[A]\n\rF1=x", 3, L"F1", L"x"},
     {"CR CR LF ends two lines", "[A]\r\r\nF1=x", 3, L"F1", L"x"},
     {"blank lines count", "[A]\n\n\nF1=x\n", 4, L"F1", L"x"},
+    // Line ends are searched sixteen bytes at a time, past the other bytes
+    // below 14 (tab, vertical tab, form feed, NUL), which end no line.
+    {"control characters end no line", "[A]\nF1=a\tb\vc\fd\0e\x01\x0E\x0D\nF2=y"s, 3, L"F1", L"a\tb\vc\fd\0e\x01\x0E"s},
+    {"terminator after a tab in the same sixteen bytes", "[A]\nF1=\t\t\t\t\t\t\t\t\t\t\t\tx\rF2=y", 3, L"F2", L"y"},
+    {"terminators at the end of sixteen and eight bytes", "[A]\nF1=xxxxxxxxxxx\nF2=xxxx\rF3=z", 4, L"F3", L"z"},
+    {"long lines", "[A]\nF0=" + std::string(100, 'x') + "\r\nF1=" + std::string(37, 'y') + "\r\n", 3, L"F1",
+     std::wstring(37, L'y')},
 };
 
 // The file arrives in chunks of the parameter's size, so that terminators

@@ -145,6 +145,37 @@ TEST_F(LookupRulesTest, HashedLinesGiveTheSameAnswers)
         {"name of eight bytes", "[A]\nKey00001=a value\n", L"A", L"KEY00001", L"a value"},
         {"empty name on a longer line", "[A]\n=a value\n", L"A", L"", L"a value"},
         {"long line without an equals sign", "[A]\nNo equals sign on this line\nF1=x\n", L"A", L"F1", L"x"},
+        // Names are hashed eight ASCII bytes at a time, the rest one
+        // character at a time.
+        {"name of sixteen bytes", "[A]\nabcdefghijklmnop=a value\n", L"A", L"ABCDEFGHIJKLMNOP", L"a value"},
+        {"name of seventeen bytes", "[A]\nabcdefghijklmnopq=a value\n", L"A", L"ABCDEFGHIJKLMNOPQ", L"a value"},
+        {"name of eleven bytes on a short line", "[A]\nabcdefghijk=\n", L"A", L"ABCDEFGHIJK", L""},
+        {"umlaut in the second eight bytes", "[A]\nSchl\xC3\xBCsselwert=1\n", L"A", L"SCHLÜSSELWERT", L"1"},
+        {"umlaut in the first eight, long name", "[A]\n\xC3\xA4nderungswert=1\n", L"A", L"ÄNDERUNGSWERT", L"1"},
+        {"characters around the letters", "[A]\n@[`{~_^]=x\n", L"A", L"@[`{~_^]", L"x"},
+        {"letters are not their neighbours", "[A]\n@[`{~_^]=x\n", L"A", L"`{@[~_^]", std::nullopt},
+    });
+}
+
+// A section of many lines: a lookup goes only through the lines of the same
+// hash, and still finds the first of them.
+TEST_F(LookupRulesTest, LongSectionsGiveTheFirstMatch)
+{
+    std::string file = "[Long]\n";
+    for (int n = 0; n < 3000; ++n) {
+        file += "Key" + std::to_string(n) + "=filler\n";
+        if (n == 1000)
+            file += "IBCDEFGHA=same hash\nwanted=first\n";
+        if (n == 2000)
+            file += "WANTED=second\nABCDEFGHI=yes\n";
+    }
+    file += "[Next]\nKey1=next\n";
+    check({
+        {"first of two", file, L"Long", L"Wanted", L"first"},
+        {"after a line of the same hash", file, L"Long", L"abcdefghi", L"yes"},
+        {"the last line of a long section", file, L"Long", L"KEY2999", L"filler"},
+        {"a later section", file, L"Next", L"Key1", L"next"},
+        {"missing", file, L"Long", L"Key3000", std::nullopt},
     });
 }
 

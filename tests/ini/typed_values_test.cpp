@@ -10,9 +10,27 @@ using TypedValuesTest = IniReaderTest;
 TEST_F(TypedValuesTest, BooleanIsTrueOnlyForTheWordTrueInAnyCase)
 {
     const std::vector<std::pair<std::string, bool>> values = {
-        {"TRUE", true},   {"true", true}, {"True", true},   {"tRuE", true}, {"TRUE ", false},
-        {" TRUE", false}, {"1", false},   {"-1", false},    {"", false},    {"yes", false},
-        {"TRUEX", false}, {"TRU", false}, {"FALSE", false}, {"T", false},
+        {"TRUE", true},
+        {"true", true},
+        {"True", true},
+        {"tRuE", true},
+        {"TRUE ", false},
+        {" TRUE", false},
+        {"1", false},
+        {"-1", false},
+        {"", false},
+        {"yes", false},
+        {"TRUEX", false},
+        {"TRU", false},
+        {"FALSE", false},
+        {"T", false},
+        // Not ASCII: decoded first, as a lookup decodes names.
+        {"TR\xC3\x9C"
+         "E",
+         false},
+        {"TRUE\xC2\xA0", false},
+        {"\xC3\xA4RUE", false},
+        {"TRUE\xC4", false},
     };
     std::string file = "[Machine1]\n";
     for (std::size_t i = 0; i < values.size(); ++i)
