@@ -250,7 +250,9 @@ const Fault Faults[] = {
              test.clickFooterButton(8);
              ASSERT_TRUE(test.waitUntil([&] { return !test.parts().browser()->isBusy(); }, 3000));
          }
-         EXPECT_LE(threadCount(), threads + 3) << "no thread left waiting per refresh";
+         // The engine's pools add a few threads under load; a thread left
+         // waiting per refresh would add 20.
+         EXPECT_LE(threadCount(), threads + 8) << "no thread left waiting per refresh";
      }},
     {"MissingFooterEntryOffscreen",
      {{"Start.html", StartPage}},

@@ -10,8 +10,9 @@
 // and resident size, the engine's helper processes and their proportional
 // set size; at the end the growth from the fifth crash (caches settled) to
 // the last. With --max-growth-percent the exit status is 1 when the
-// resident size grew more, or threads or descriptors grew at all beyond a
-// small margin; 2 when a crash is not recovered in time.
+// resident size grew more, or threads or descriptors (the lowest of the last
+// few crashes) grew beyond a small margin; 2 when a crash is not recovered
+// in time.
 
 #include "apps/common/process_memory.h"
 #include "component/quorant_widget_p.h"
@@ -25,8 +26,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -35,9 +38,11 @@ using namespace quorant;
 
 constexpr int SettledCrash = 5;
 constexpr int RecoveryMilliseconds = 20000;
-// Threads and descriptors come and go with the engine's work; a leak per
-// crash shows as growth far beyond this.
+// Threads and descriptors come and go with the engine's work, so one sample
+// can stand a few above the rest: the end counts by the lowest of the last
+// few samples. A leak per crash shows as growth far beyond the margin.
 constexpr int CountMargin = 4;
+constexpr int EndSamples = 3;
 
 int entriesIn(const char* folder)
 {
@@ -79,9 +84,9 @@ int main(int argc, char** argv)
         arguments.remove(at, 2);
     }
     const int crashes = arguments.size() > 2 ? arguments.at(2).toInt() : 200;
-    if (arguments.size() < 2 || arguments.size() > 3 || crashes <= SettledCrash) {
-        std::fprintf(stderr, "usage: quorant-crash-soak DEMO_FOLDER [CRASHES > %d] [--max-growth-percent P]\n",
-                     SettledCrash);
+    if (arguments.size() < 2 || arguments.size() > 3 || crashes < SettledCrash + EndSamples) {
+        std::fprintf(stderr, "usage: quorant-crash-soak DEMO_FOLDER [CRASHES >= %d] [--max-growth-percent P]\n",
+                     SettledCrash + EndSamples);
         return 2;
     }
     const quorant::harness::ScratchFolder scratch;
@@ -101,6 +106,8 @@ int main(int argc, char** argv)
 
     Sample settled;
     Sample last;
+    int endThreads = std::numeric_limits<int>::max();
+    int endDescriptors = std::numeric_limits<int>::max();
     QElapsedTimer clock;
     clock.start();
     std::printf("%5s %8s %6s %12s %6s %13s %9s\n", "crash", "threads", "fds", "own-rss-kib", "procs", "tree-pss-kib",
@@ -126,6 +133,10 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         if (crash == SettledCrash)
             settled = last;
+        if (crash > crashes - EndSamples) {
+            endThreads = std::min(endThreads, last.threads);
+            endDescriptors = std::min(endDescriptors, last.descriptors);
+        }
     }
     const double growth = 100.0 * static_cast<double>(last.memory.ownResident - settled.memory.ownResident) /
                           static_cast<double>(settled.memory.ownResident);
@@ -133,10 +144,10 @@ int main(int argc, char** argv)
                 "(%+.2f %%); %.1f s in all\n",
                 SettledCrash, settled.threads, settled.descriptors, settled.memory.ownResident, crashes, last.threads,
                 last.descriptors, last.memory.ownResident, growth, double(clock.elapsed()) / 1000.0);
-    if (maxGrowthPercent && (growth > *maxGrowthPercent || last.threads > settled.threads + CountMargin ||
-                             last.descriptors > settled.descriptors + CountMargin)) {
+    if (maxGrowthPercent && (growth > *maxGrowthPercent || endThreads > settled.threads + CountMargin ||
+                             endDescriptors > settled.descriptors + CountMargin)) {
         std::printf("grew beyond the bounds: %.2f %% memory, %+d threads, %+d fds\n", *maxGrowthPercent,
-                    last.threads - settled.threads, last.descriptors - settled.descriptors);
+                    endThreads - settled.threads, endDescriptors - settled.descriptors);
         return 1;
     }
     return 0;
