@@ -1,5 +1,6 @@
 #include "host/text.h"
 
+#include <cstdint>
 #include <cwctype>
 
 namespace quorant {
@@ -31,14 +32,24 @@ void appendUtf8(std::string& out, char32_t c)
 
 std::string toUtf8(std::wstring_view text)
 {
-    // Most texts are ASCII throughout: written straight into place.
-    std::string out(text.size(), '\0');
+    // Most texts are ASCII throughout: their ASCII start is found eight
+    // characters at a time and written straight into place.
+    const auto highBits = [](wchar_t c) { return static_cast<std::uint32_t>(c) & ~std::uint32_t{0x7F}; };
     std::size_t ascii = 0;
-    while (ascii < text.size() && text[ascii] >= 0 && text[ascii] < 0x80) {
-        out[ascii] = static_cast<char>(text[ascii]);
-        ++ascii;
+    for (; text.size() - ascii >= 8; ascii += 8) {
+        std::uint32_t high = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            high |= highBits(text[ascii + k]);
+        if (high != 0)
+            break;
     }
-    out.resize(ascii);
+    while (ascii < text.size() && highBits(text[ascii]) == 0)
+        ++ascii;
+    std::string out(ascii, '\0');
+    for (std::size_t i = 0; i < ascii; ++i)
+        out[i] = static_cast<char>(text[i]);
+    if (ascii < text.size())
+        out.reserve(text.size());
     for (const wchar_t c : text.substr(ascii))
         appendUtf8(out, static_cast<char32_t>(c));
     return out;

@@ -50,7 +50,7 @@ const std::filesystem::path* DriveMap::folderOf(wchar_t drive) const
     return it == folders_.end() ? nullptr : &it->second;
 }
 
-std::optional<std::filesystem::path> hostPath(const DriveMap& drives, const std::wstring& path)
+std::optional<std::string> hostPathName(const DriveMap& drives, const std::wstring& path)
 {
     std::wstring slashed = path;
     for (wchar_t& c : slashed) {
@@ -72,11 +72,19 @@ std::optional<std::filesystem::path> hostPath(const DriveMap& drives, const std:
         // A final separator stays: it asks for a folder, never a file.
         if (!parts.empty() && slashed.ends_with(L'/'))
             result /= "";
-        return result;
+        return result.native();
     }
     if (slashed.starts_with(L"//"))
         return std::nullopt;
-    return std::filesystem::path(toUtf8(slashed));
+    return toUtf8(slashed);
+}
+
+std::optional<std::filesystem::path> hostPath(const DriveMap& drives, const std::wstring& path)
+{
+    std::optional<std::string> name = hostPathName(drives, path);
+    if (!name)
+        return std::nullopt;
+    return std::filesystem::path(std::move(*name));
 }
 
 } // namespace quorant::posix

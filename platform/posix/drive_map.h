@@ -29,5 +29,8 @@ private:
 // drive letter is the host's own: absolute from "/", else relative to the
 // working directory.
 std::optional<std::filesystem::path> hostPath(const DriveMap& drives, const std::wstring& path);
+// The same as the host's name of the path, without splitting it into a
+// path's parts: what opening a file needs, at a fraction of the cost.
+std::optional<std::string> hostPathName(const DriveMap& drives, const std::wstring& path);
 
 } // namespace quorant::posix

@@ -32,7 +32,7 @@ bool PosixFileSystem::isOrdinaryFile(const std::wstring& path)
 
 std::unique_ptr<InputFile> PosixFileSystem::openForReading(const std::wstring& path)
 {
-    const std::optional<std::filesystem::path> host = hostPathOf(path);
+    const std::optional<std::string> host = hostPathName(drives_, path);
     if (!host || host->empty())
         return nullptr;
     // Non-blocking, so that a pipe under that name cannot hold the open.

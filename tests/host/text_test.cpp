@@ -14,6 +14,28 @@ TEST(TextTest, Utf8RoundTripsAndMarksMalformedBytes)
     EXPECT_EQ(fromUtf8("\xED\xA0\x80x"), L"\uFFFD\uFFFD\uFFFDx"); // surrogate
 }
 
+TEST(TextTest, Utf8OfAsciiRunsEndsAtTheFirstOtherCharacterWherever)
+{
+    // ASCII is taken eight characters at a time: a character of 128 or
+    // above at either side of a block's edge, or past the last full block.
+    const struct {
+        std::wstring text;
+        std::string bytes;
+    } cases[] = {
+        {L"", ""},
+        {L"abcdefgä", "abcdefg\xC3\xA4"},
+        {L"abcdefghä", "abcdefgh\xC3\xA4"},
+        {L"abcdefghäijklmnop", "abcdefgh\xC3\xA4ijklmnop"},
+        {L"abcdefghijklmnopq€", "abcdefghijklmnopq\xE2\x82\xAC"},
+        {L"/tmp/catalogue/Machine 3/quorant.ini", "/tmp/catalogue/Machine 3/quorant.ini"},
+        {std::wstring(L"abcdefgh") + static_cast<wchar_t>(-1), "abcdefgh\xEF\xBF\xBD"},
+        {std::wstring(L"abc") + static_cast<wchar_t>(0x110000) + L"defghijk", "abc\xEF\xBF\xBD"
+                                                                              "defghijk"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toUtf8(c.text), c.bytes) << c.bytes;
+}
+
 TEST(TextTest, CaseIsComparedPerCharacterByTheLocale)
 {
     EXPECT_TRUE(equalsIgnoringCase(L"dokudir", L"DokuDir"));
