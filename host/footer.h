@@ -19,6 +19,8 @@ public:
     static constexpr std::uint8_t StopButton = 7;
     static constexpr std::uint8_t RefreshButton = 8;
     static constexpr std::uint8_t ExitButton = 11;
+    // The buttons are numbered from 1; the exit button is the last.
+    static constexpr std::uint8_t ButtonCount = ExitButton;
 
     virtual void putButtonTextIndex(std::uint8_t button, std::int16_t textIndex) = 0;
     // The picture's file name, relative and unchanged.

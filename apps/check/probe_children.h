@@ -94,7 +94,7 @@ struct ButtonSeen {
 
 class ProbeFooter final : public Footer {
 public:
-    static constexpr std::size_t ButtonCount = 11;
+    static constexpr std::size_t ButtonCount = Footer::ButtonCount;
 
     explicit ProbeFooter(CallJournal& journal) : journal_(journal) {}
 

@@ -20,7 +20,7 @@ class FooterWidget : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int ButtonCount = 11;
+    static constexpr int ButtonCount = Footer::ButtonCount;
     static constexpr int ExitButton = Footer::ExitButton;
     // Labels stay legible on the smallest panel: a seventh of the footer's
     // height, never less than this.

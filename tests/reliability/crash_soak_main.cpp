@@ -20,6 +20,7 @@
 #include "platform/qt/web_engine_browser.h"
 #include "testing/harness/scratch_folder.h"
 #include "testing/qt/event_wait.h"
+#include "testing/qt/soak_arguments.h"
 #include "tests/reliability/demo_services.h"
 
 #include <QApplication>
@@ -73,16 +74,10 @@ Sample sample() { return Sample{entriesIn("/proc/self/task"), entriesIn("/proc/s
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    harness::runOffscreenUnlessAsked();
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments();
-    std::optional<double> maxGrowthPercent;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--max-growth-percent"));
-        at > 0 && at + 1 < arguments.size()) {
-        maxGrowthPercent = arguments.at(at + 1).toDouble();
-        arguments.remove(at, 2);
-    }
+    const std::optional<double> maxGrowthPercent = harness::takeMaxGrowthPercent(arguments);
     const int crashes = arguments.size() > 2 ? arguments.at(2).toInt() : 200;
     if (arguments.size() < 2 || arguments.size() > 3 || crashes < SettledCrash + EndSamples) {
         std::fprintf(stderr, "usage: quorant-crash-soak DEMO_FOLDER [CRASHES >= %d] [--max-growth-percent P]\n",

@@ -15,6 +15,7 @@
 
 #include "apps/common/process_memory.h"
 #include "testing/harness/scratch_folder.h"
+#include "testing/qt/soak_arguments.h"
 #include "tests/reliability/demo_services.h"
 
 #include <quorant/process_variable_store.h>
@@ -73,17 +74,11 @@ void settle()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    harness::runOffscreenUnlessAsked();
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments();
     const bool bareView = arguments.removeAll(QStringLiteral("--bare-view")) > 0;
-    std::optional<double> maxGrowthPercent;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--max-growth-percent"));
-        at > 0 && at + 1 < arguments.size()) {
-        maxGrowthPercent = arguments.at(at + 1).toDouble();
-        arguments.remove(at, 2);
-    }
+    const std::optional<double> maxGrowthPercent = harness::takeMaxGrowthPercent(arguments);
     const int cycles = arguments.size() > 2 ? arguments.at(2).toInt() : 50;
     if (arguments.size() < 2 || arguments.size() > 3 || cycles <= SettledCycle) {
         std::fprintf(stderr,
