@@ -5,17 +5,43 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QTime>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace quorant::qt {
 
 namespace {
 
 const QColor Navy(29, 59, 92);
-constexpr int MinuteMilliseconds = 60 * 1000;
+constexpr qint64 MinuteMilliseconds = 60 * 1000;
 // The timer may fire a little early; this late, the new minute has begun.
-constexpr int TickLateMilliseconds = 20;
+constexpr qint64 TickLateMilliseconds = 20;
+
+const QString TimeFormat = QStringLiteral("HH:mm");
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+
+qint64 currentMinute() { return QDateTime::currentMSecsSinceEpoch() / MinuteMilliseconds; }
+
+// A text of the format's length in its widest digit, which no time's or
+// date's text outgrows.
+QString widestText(const QString& format, const QFontMetrics& metrics)
+{
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    QString text = format;
+    for (QChar& c : text) {
+        if (c.isLetter())
+            c = widest;
+    }
+    return text;
+}
 
 } // namespace
 
@@ -28,28 +54,28 @@ HeaderWidget::HeaderWidget(const QString& logoFile, const QString& makerName, QW
     clock_.setSingleShot(true);
     clock_.setTimerType(Qt::PreciseTimer);
     connect(&clock_, &QTimer::timeout, this, &HeaderWidget::tick);
+    ahead_.setSingleShot(true);
+    connect(&ahead_, &QTimer::timeout, this, &HeaderWidget::drawNextMinute);
     waitForNextMinute();
 }
 
 void HeaderWidget::tick()
 {
-    update(clockArea());
+    update(clockTextArea_);
     waitForNextMinute();
+}
+
+void HeaderWidget::drawNextMinute()
+{
+    if (isVisible() && !clockTextArea_.isEmpty())
+        next_ = drawClock(currentMinute() + 1);
 }
 
 void HeaderWidget::waitForNextMinute()
 {
-    const QTime now = QTime::currentTime();
-    clock_.start(MinuteMilliseconds - (now.second() * 1000 + now.msec()) + TickLateMilliseconds);
-}
-
-QRect HeaderWidget::clockArea() const
-{
-    const int margin = height() / 8;
-    const int rule = std::max(2, height() / 26);
-    const QRect inner = rect().adjusted(2 * margin, margin, -2 * margin, -margin - rule);
-    // The right half; the logo or the maker's name stands at the left.
-    return QRect(inner.center().x(), inner.top(), inner.right() - inner.center().x() + 1, inner.height());
+    const qint64 left = MinuteMilliseconds - QDateTime::currentMSecsSinceEpoch() % MinuteMilliseconds;
+    clock_.start(std::chrono::milliseconds(left + TickLateMilliseconds));
+    ahead_.start(std::chrono::milliseconds(left / 2));
 }
 
 QRect HeaderWidget::logoArea() const
@@ -59,15 +85,55 @@ QRect HeaderWidget::logoArea() const
     return rect().adjusted(2 * margin, margin, -2 * margin, -margin - rule);
 }
 
+QRect HeaderWidget::clockArea() const
+{
+    const QRect inner = logoArea();
+    return QRect(inner.center().x(), inner.top(), inner.right() - inner.center().x() + 1, inner.height());
+}
+
 void HeaderWidget::resizeEvent(QResizeEvent*)
 {
     if (!logo_.isNull() && !logoArea().isEmpty())
         logo_ = loadPicture(logoFile_, logoArea().size());
+    prepareDrawing();
 }
 
-void HeaderWidget::paintEvent(QPaintEvent*)
+void HeaderWidget::changeEvent(QEvent* event)
 {
-    QPainter painter(this);
+    if (event->type() == QEvent::FontChange)
+        prepareDrawing();
+    QWidget::changeEvent(event);
+}
+
+void HeaderWidget::prepareDrawing()
+{
+    const QRect inner = logoArea();
+    timeFont_ = font();
+    timeFont_.setPixelSize(std::max(10, inner.height() / 3));
+    timeFont_.setBold(true);
+    dateFont_ = timeFont_;
+    dateFont_.setBold(false);
+    const QRect top(inner.left(), inner.top(), inner.width(), inner.height() / 2);
+    const QRect bottom(inner.left(), top.bottom() + 1, inner.width(), inner.height() - top.height());
+    const QFontMetrics timeMetrics(timeFont_);
+    const QFontMetrics dateMetrics(dateFont_);
+    const QRect timeText =
+        timeMetrics.boundingRect(top, Qt::AlignRight | Qt::AlignBottom, widestText(TimeFormat, timeMetrics));
+    const QRect dateText =
+        dateMetrics.boundingRect(bottom, Qt::AlignRight | Qt::AlignTop, widestText(DateFormat, dateMetrics));
+    // Room for what antialiasing and bold glyphs draw beyond their advance.
+    const int bleed = timeFont_.pixelSize() / 8 + 1;
+    clockTextArea_ = timeText.united(dateText).adjusted(-bleed, -bleed, bleed, bleed).intersected(clockArea());
+    shown_ = {};
+    next_ = {};
+
+    if (size().isEmpty()) {
+        background_ = QPixmap();
+        return;
+    }
+    background_ = QPixmap(size() * devicePixelRatioF());
+    background_.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&background_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient band(0, 0, 0, height());
@@ -77,8 +143,6 @@ void HeaderWidget::paintEvent(QPaintEvent*)
     const int rule = std::max(2, height() / 26);
     painter.fillRect(QRect(0, height() - rule, width(), rule), Navy);
 
-    const int margin = height() / 8;
-    const QRect inner = rect().adjusted(2 * margin, margin, -2 * margin, -margin - rule);
     painter.setPen(Navy);
     if (!logo_.isNull()) {
         const QSize size = logo_.size().scaled(inner.size(), Qt::KeepAspectRatio);
@@ -92,18 +156,50 @@ void HeaderWidget::paintEvent(QPaintEvent*)
         painter.setFont(name);
         painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, makerName_);
     }
+}
 
-    const QDateTime now = QDateTime::currentDateTime();
-    QFont clockFont = font();
-    clockFont.setPixelSize(std::max(10, inner.height() / 3));
-    clockFont.setBold(true);
-    painter.setFont(clockFont);
+HeaderWidget::ClockPicture HeaderWidget::drawClock(qint64 minute) const
+{
+    const qreal ratio = background_.devicePixelRatio();
+    QImage image(clockTextArea_.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.drawPixmap(QRect(QPoint(0, 0), clockTextArea_.size()), background_,
+                       QRectF(QPointF(clockTextArea_.topLeft()) * ratio, QSizeF(clockTextArea_.size()) * ratio));
+    painter.translate(-clockTextArea_.topLeft());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Navy);
+    const QDateTime time = QDateTime::fromMSecsSinceEpoch(minute * MinuteMilliseconds);
+    const QRect inner = logoArea();
     const QRect top(inner.left(), inner.top(), inner.width(), inner.height() / 2);
-    const QRect bottom(inner.left(), inner.top() + inner.height() / 2, inner.width(), inner.height() - top.height());
-    painter.drawText(top, Qt::AlignRight | Qt::AlignBottom, now.toString(QStringLiteral("HH:mm")));
-    clockFont.setBold(false);
-    painter.setFont(clockFont);
-    painter.drawText(bottom, Qt::AlignRight | Qt::AlignTop, now.toString(QStringLiteral("yyyy-MM-dd")));
+    const QRect bottom(inner.left(), top.bottom() + 1, inner.width(), inner.height() - top.height());
+    painter.setFont(timeFont_);
+    painter.drawText(top, Qt::AlignRight | Qt::AlignBottom, time.toString(TimeFormat));
+    painter.setFont(dateFont_);
+    painter.drawText(bottom, Qt::AlignRight | Qt::AlignTop, time.toString(DateFormat));
+    return {minute, std::move(image)};
+}
+
+const QImage& HeaderWidget::clockAt(qint64 minute)
+{
+    if (shown_.minute != minute) {
+        if (next_.minute == minute)
+            shown_ = std::exchange(next_, {});
+        else
+            shown_ = drawClock(minute);
+    }
+    return shown_.image;
+}
+
+void HeaderWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    for (const QRect& part : event->region()) {
+        const qreal ratio = background_.devicePixelRatio();
+        painter.drawPixmap(part, background_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    }
+    if (!background_.isNull() && event->region().intersects(clockTextArea_))
+        painter.drawImage(clockTextArea_.topLeft(), clockAt(currentMinute()));
 }
 
 } // namespace quorant::qt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -18,20 +20,41 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The clock's pixels for one minute (minutes since the epoch).
+    struct ClockPicture {
+        qint64 minute = -1;
+        QImage image;
+    };
+
     QRect logoArea() const;
-    // Where the time and the date stand.
+    // The right half, where the time and the date stand right-aligned.
     QRect clockArea() const;
-    // Redraws the clock when the minute changes, and only the clock: each
-    // redraw of the window composes it again with the web view in it.
+    // The clock's fonts and the area their texts may cover, and the band,
+    // the rule and the logo or name: all drawn once per size and font.
+    void prepareDrawing();
+    ClockPicture drawClock(qint64 minute) const;
+    const QImage& clockAt(qint64 minute);
+    // A redraw stalls the GUI thread for as long as it takes to paint and
+    // hand to the display. So the clock's next minute is drawn ahead, and
+    // when the minute changes only the clock's texts are redrawn, from it.
     void tick();
+    void drawNextMinute();
     void waitForNextMinute();
 
     QString logoFile_;
     QPixmap logo_;
     QString makerName_;
+    QPixmap background_;
+    QFont timeFont_;
+    QFont dateFont_;
+    QRect clockTextArea_;
+    ClockPicture shown_;
+    ClockPicture next_;
     QTimer clock_;
+    QTimer ahead_;
 };
 
 } // namespace quorant::qt

@@ -3,12 +3,15 @@
 #include "host/failure.h"
 #include "platform/qt/web_engine_browser.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QWebEngineScript>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace quorant::qt {
 
@@ -37,16 +40,29 @@ bool outOfMemory(QWebEnginePage::RenderProcessTerminationStatus status, int exit
     return status == QWebEnginePage::CrashedTerminationStatus && exitCode == SIGTRAP;
 }
 
-// The resident size of a process in KiB, 0 when it cannot be read.
+// The resident size of a process in KiB, 0 when it cannot be read. From
+// the one-line statm with plain calls: it is read on the GUI thread at each
+// answered ping.
 long residentKib(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/%lld/statm", static_cast<long long>(pid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
+    char text[128];
+    const ssize_t length = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (length <= 0)
+        return 0;
+    text[length] = '\0';
+    // "size resident shared ...", in pages.
+    long size = 0;
+    long pages = 0;
+    if (std::sscanf(text, "%ld %ld", &size, &pages) != 2)
+        return 0;
+    static const long pageKib = ::sysconf(_SC_PAGESIZE) / 1024;
+    return pages * pageKib;
 }
 
 bool isPanelPage(const QUrl& url) { return url.isEmpty() || url.scheme() == QLatin1String("data"); }
@@ -150,13 +166,11 @@ void RenderRecovery::ping()
         pingsAnswered_ = pingsSent_;
         return;
     }
-    // A renderer just ended (not yet reaped) has no resident size.
-    if (const long kib = residentKib(pid); kib > 0)
-        rendererKib_ = kib;
     if (pingsAnswered_ < pingsSent_) {
         if (pingSentAt_.elapsed() < settings_.pingDeadline.count())
             return;
         hangMilliseconds_ = pingSentAt_.elapsed();
+        noteRendererMemory(pid);
         endedForHang_ = true;
         ::kill(static_cast<pid_t>(pid), SIGKILL);
         return;
@@ -165,10 +179,27 @@ void RenderRecovery::ping()
     pingSentAt_.start();
     QPointer<RenderRecovery> self(this);
     browser_.page()->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld,
-                                   [self, serial](const QVariant&) {
+                                   [self, serial, pid](const QVariant&) {
                                        if (self)
-                                           self->pingsAnswered_ = std::max(self->pingsAnswered_, serial);
+                                           self->pingAnswered(serial, pid);
                                    });
+}
+
+// The memory is read here rather than with the ping, so that the GUI
+// thread's two short stretches of work do not add up to one longer one.
+// The engine also calls back while it deletes the page, so the renderer is
+// the one that was pinged, not the page's.
+void RenderRecovery::pingAnswered(quint64 serial, qint64 pid)
+{
+    pingsAnswered_ = std::max(pingsAnswered_, serial);
+    noteRendererMemory(pid);
+}
+
+void RenderRecovery::noteRendererMemory(qint64 pid)
+{
+    // A renderer just ended (not yet reaped) has no resident size.
+    if (const long kib = residentKib(pid); kib > 0)
+        rendererKib_ = kib;
 }
 
 } // namespace quorant::qt

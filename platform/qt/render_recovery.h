@@ -31,6 +31,8 @@ private:
     void reload();
     void retry();
     void ping();
+    void pingAnswered(quint64 serial, qint64 pid);
+    void noteRendererMemory(qint64 pid);
 
     WebEngineBrowser& browser_;
     RecoverySettings settings_;

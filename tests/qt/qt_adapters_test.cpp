@@ -5,6 +5,7 @@
 #include "platform/qt/child_extents.h"
 #include "platform/qt/footer_adapter.h"
 #include "platform/qt/footer_widget.h"
+#include "platform/qt/header_widget.h"
 #include "platform/qt/heading_adapter.h"
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/panel_notice.h"
@@ -16,12 +17,16 @@
 #include "testing/harness/failure_of.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFont>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace quorant::qt {
 namespace {
@@ -170,6 +175,50 @@ TEST(ViewNoticeTest, DrawsItsDarkBackground)
     const QImage drawn = notice.grab().toImage();
     ASSERT_FALSE(drawn.isNull());
     EXPECT_EQ(drawn.pixelColor(20, drawn.height() - 10), QColor(0x1d, 0x3b, 0x5c));
+}
+
+// The header draws its band and logo once per size and font; a header
+// that was resized or given another font must look like one made so.
+TEST(HeaderWidgetTest, DrawsAsNewAfterAResizeOrAnotherFont)
+{
+    const QString logo =
+        QDir(QStringLiteral(QUORANT_DEMO_DIR)).filePath(QStringLiteral("panel/pictures/Header/logo.png"));
+    QFont italic;
+    italic.setItalic(true);
+    const struct {
+        const char* name;
+        QString logoFile;
+        std::optional<QFont> font;
+    } cases[] = {
+        {"resized, logo", logo, std::nullopt},
+        {"resized, maker's name", QString(), std::nullopt},
+        {"another font, maker's name", QString(), italic},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeaderWidget changed(c.logoFile, QStringLiteral("Maker"));
+        changed.resize(800, 61);
+        changed.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&changed));
+        changed.resize(1280, 104);
+        if (c.font)
+            changed.setFont(*c.font);
+        HeaderWidget made(c.logoFile, QStringLiteral("Maker"));
+        if (c.font)
+            made.setFont(*c.font);
+        made.resize(1280, 104);
+        // Both show the clock; a new minute between the two grabs changes it.
+        QImage drawn;
+        QImage expected;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            drawn = changed.grab().toImage();
+            expected = made.grab().toImage();
+            if (drawn == expected)
+                break;
+        }
+        EXPECT_EQ(drawn.size(), QSize(1280, 104));
+        EXPECT_TRUE(drawn == expected);
+    }
 }
 
 } // namespace
