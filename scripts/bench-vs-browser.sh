@@ -182,7 +182,7 @@ spread() { # side column
 runRatio() { # side side column
   awk -v a="$1" -v b="$2" -v col="$3" '$1 == a { x[$NF] = $col } $1 == b { y[$NF] = $col }
     END { for (r in x) if (y[r] > 0) print x[r] / y[r] }' "$results" | sort -g |
-    awk '{ v[NR] = $1 } END { printf "%.3f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    awk '{ v[NR] = $1 } END { if (!NR) print "-"; else printf "%.3f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 ratio() { # numerator denominator
   awk -v n="$1" -v d="$2" 'BEGIN { print (d > 0 ? sprintf("%.3f", n / d) : "-") }'
