@@ -182,8 +182,18 @@ std::size_t IniIndex::nextWithKey(std::size_t line, std::uint64_t key) const noe
 
 const std::size_t* IniIndex::headerFound(std::wstring_view section) const
 {
+    // Compared in place: names are short, a call of the C library would
+    // cost more than the loop.
+    const auto sameName = [&](const std::wstring& name) {
+        if (name.size() != section.size())
+            return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (name[i] != section[i])
+                return false;
+        return true;
+    };
     for (std::size_t at = 0; at < foundCount_; ++at)
-        if (foundHeaders_[at].section == section)
+        if (sameName(foundHeaders_[at].section))
             return &foundHeaders_[at].place;
     return nullptr;
 }

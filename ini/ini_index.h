@@ -79,6 +79,10 @@ public:
                                                                       : upperOf(c);
     }
 
+    // Whether only "a" to "z" change in upper case, to "A" to "Z", among
+    // the characters below 128.
+    bool plainAsciiUpper() const noexcept { return plainAsciiUpper_; }
+
     // The hash that entry lines are looked up by.
     std::uint64_t entryKey(std::wstring_view entry) const;
 

@@ -4,6 +4,8 @@
 #include "ini/code_page.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace quorant {
@@ -161,6 +163,19 @@ bool isTrueWord(const IniState& ini, std::string_view value)
     // more bytes with one of 128 or above among them.
     if (value.size() < word.size())
         return false;
+    // Where only "a" to "z" change in upper case, a letter of the word
+    // matches in either case, so four ASCII bytes are compared at once with
+    // the case bit cleared: a byte matches exactly when it is that letter in
+    // upper or lower case.
+    if (value.size() == word.size() && index.plainAsciiUpper()) {
+        std::uint32_t bytes;
+        std::memcpy(&bytes, value.data(), sizeof bytes);
+        if ((bytes & 0x80808080U) == 0) {
+            std::uint32_t upperWord;
+            std::memcpy(&upperWord, "TRUE", sizeof upperWord);
+            return (bytes & ~0x20202020U) == upperWord;
+        }
+    }
     const bool ascii =
         std::all_of(value.begin(), value.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
     if (ascii)
