@@ -100,13 +100,6 @@ std::size_t findHeader(IniIndex& index, const IniState& ini, std::wstring_view S
     return place;
 }
 
-// Whether a name's character can stand for the "=" that ends a name.
-bool holdsEquals(const IniIndex& index, std::wstring_view Entry)
-{
-    return std::any_of(Entry.begin(), Entry.end(),
-                       [&](wchar_t c) { return c == L'=' || index.upper(c) == index.upper(L'='); });
-}
-
 } // namespace
 
 std::optional<std::string_view> findIniValue(IniState& ini, std::wstring_view Section, std::wstring_view Entry)
@@ -138,16 +131,16 @@ std::optional<std::string_view> findIniValue(IniState& ini, std::wstring_view Se
     // A line's hash covers the name before its first "=", so it tells
     // nothing about a name that holds "=" itself: then every line of the
     // section is compared.
-    if (holdsEquals(index, Entry)) {
+    const std::optional<std::uint64_t> key = index.entryKey(Entry);
+    if (!key) {
         for (std::size_t number = first; number < end; ++number)
             if (isEntry(number))
                 return value;
         return std::nullopt;
     }
     index.keySection(ini.IniText, ini.IniLineEnds, header);
-    const std::uint64_t key = index.entryKey(Entry);
-    for (std::size_t number = index.firstWithKey(header, key); number != IniIndex::NoLine && number < end;
-         number = index.nextWithKey(number, key))
+    for (std::size_t number = index.firstWithKey(header, *key); number != IniIndex::NoLine && number < end;
+         number = index.nextWithKey(number, *key))
         if (isEntry(number))
             return value;
     return std::nullopt;
