@@ -33,13 +33,18 @@
 #                  once back on the start page (their peaks, so the table's)
 #   --xvfb         on an X display of Xvfb with software OpenGL, started for
 #                  the run on $XVFB_DISPLAY (default :99); else offscreen
-#   --cores N      both sides on the first N cores only (taskset)
+#   --cores N      both sides on N cores only (taskset): the first N, or N
+#                  from core $FIRST_CORE on (default 0), so that runs on one
+#                  machine can keep to cores of their own
 #   RUNS           starts a side (default 10)
 #
 # Prints every start, then per figure the median of each side, the spread
-# (lowest to highest) and the ratio of the medians, viewer / bare. Uses the
+# (lowest to highest), the ratio of the medians, viewer / bare, and the
+# median of each run's own ratio (both sides' starts of one run). Uses the
 # build in $BUILD_DIR (build/ when not set); $VIEWER and $BARE name other
-# programs to compare.
+# programs to compare. $BEFORE names a second viewer (another build, say the
+# one before a change) that runs as a third side, in turn with the other
+# two; it gets its own medians and ratios.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -59,6 +64,7 @@ runs=${1:-10}
 build=${BUILD_DIR:-build}
 viewer=${VIEWER:-$build/apps/viewer/quorant-viewer}
 bare=${BARE:-$build/apps/barebrowser/quorant-barebrowser}
+before=${BEFORE:-}
 page="$PWD/demo/drives/D/Documentation/PX-400/Vorda_Data/html/StartETK.html"
 [ -n "${VIEWER:-}${BARE:-}" ] || cmake --build "$build" --target quorant-viewer quorant-barebrowser -j"$(nproc)" >/dev/null
 
@@ -81,7 +87,8 @@ else
   export QT_QPA_PLATFORM=offscreen
 fi
 pin=()
-[ -z "$cores" ] || pin=(taskset -c "0-$((cores - 1))")
+firstCore=${FIRST_CORE:-0}
+[ -z "$cores" ] || pin=(taskset -c "$firstCore-$((firstCore + cores - 1))")
 [ "$mode" != idle ] || export QT_NO_GLIB=1
 
 # The table's installation: the demo's, its start page with one link more.
@@ -122,24 +129,28 @@ if [ "$mode" = navigation ] || [ "$mode" = table ]; then
   link=group-10.html
   [ "$mode" = navigation ] || link=parts-list.html
   viewerStart() { start "$viewer" --install "$install" --report-navigation "$link"; }
+  beforeStart() { start "$before" --install "$install" --report-navigation "$link"; }
   bareStart() { start "$bare" --report-navigation "$link" "$page"; }
   columns=(link-ms link-drawn-ms back-ms back-drawn-ms own-peak-kib procs tree-peak-kib tree-pss-kib)
   metrics=("link-ms:2" "link-drawn-ms:3" "back-ms:4" "back-drawn-ms:5" "own-peak-kib:6" "tree-peak-kib:8"
     "tree-pss-kib:9")
-  viewerStart >/dev/null
-  bareStart >/dev/null
 elif [ "$mode" = idle ]; then
   viewerStart() { start "$viewer" --report-idle "$idle"; }
+  beforeStart() { start "$before" --report-idle "$idle"; }
   bareStart() { start "$bare" --report-idle "$idle" "$page"; }
   columns=(cpu-percent wakeups-per-s longest-busy-ms)
   metrics=("cpu-percent:2" "wakeups-per-s:3" "longest-busy-ms:4")
 else
   viewerStart() { start "$viewer" --report-startup; }
+  beforeStart() { start "$before" --report-startup; }
   bareStart() { start "$bare" "$page"; }
   columns=(ms own-peak-kib procs tree-peak-kib tree-pss-kib)
   metrics=("ms:2" "own-peak-kib:3" "tree-peak-kib:5" "tree-pss-kib:6")
-  viewerStart >/dev/null
-  bareStart >/dev/null
+fi
+sides=(viewer bare)
+[ -z "$before" ] || sides=(viewer before bare)
+if [ "$mode" != idle ]; then
+  for side in "${sides[@]}"; do "${side}Start" >/dev/null; done
 fi
 
 echo "$mode, platform $QT_QPA_PLATFORM${DISPLAY:+ ($DISPLAY)}, cores ${cores:-all}, $runs runs a side"
@@ -148,10 +159,11 @@ printf '%-7s %4s' side run
 printf ' %14s' "${columns[@]}"
 echo
 for ((i = 1; i <= runs; ++i)); do
-  if ((i % 2)); then order=(viewer bare); else order=(bare viewer); fi
+  # Each run starts with the next side in turn.
+  order=("${sides[@]:(i - 1) % ${#sides[@]}}" "${sides[@]:0:(i - 1) % ${#sides[@]}}")
   for side in "${order[@]}"; do
     figures=$("${side}Start")
-    echo "$side $figures" >>"$results"
+    echo "$side $figures $i" >>"$results"
     printf '%-7s %4d' "$side" "$i"
     printf ' %14s' $figures
     echo
@@ -165,11 +177,31 @@ median() { # side column
 spread() { # side column
   awk -v side="$1" -v col="$2" '$1 == side { print $col }' "$results" | sort -g | sed -n '1p;$p' | paste -sd'-'
 }
+# The median over the runs of one side's figure over another's in the same
+# run: steadier than the ratio of the medians where the load changes.
+runRatio() { # side side column
+  awk -v a="$1" -v b="$2" -v col="$3" '$1 == a { x[$NF] = $col } $1 == b { y[$NF] = $col }
+    END { for (r in x) if (y[r] > 0) print x[r] / y[r] }' "$results" | sort -g |
+    awk '{ v[NR] = $1 } END { if (!NR) print "-"; else printf "%.3f\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+ratio() { # numerator denominator
+  awk -v n="$1" -v d="$2" 'BEGIN { print (d > 0 ? sprintf("%.3f", n / d) : "-") }'
+}
 echo
-printf '%-18s %12s %12s %22s %22s %8s\n' "median of $runs" viewer bare "viewer spread" "bare spread" ratio
+printf '%-18s' "median of $runs"
+printf ' %12s' "${sides[@]}"
+printf ' %22s' "${sides[@]/%/ spread}"
+printf ' %11s %11s' viewer/bare "(per run)"
+[ -z "$before" ] || printf ' %11s %11s %13s %11s' before/bare "(per run)" viewer/before "(per run)"
+echo
 for metric in "${metrics[@]}"; do
   name=${metric%%:*} col=${metric##*:}
-  v=$(median viewer "$col") b=$(median bare "$col")
-  awk -v n="$name" -v v="$v" -v b="$b" -v vs="$(spread viewer "$col")" -v bs="$(spread bare "$col")" \
-    'BEGIN { printf "%-18s %12.3f %12.3f %22s %22s %8s\n", n, v, b, vs, bs, (b > 0 ? sprintf("%.3f", v / b) : "-") }'
+  printf '%-18s' "$name"
+  for side in "${sides[@]}"; do printf ' %12.3f' "$(median "$side" "$col")"; done
+  for side in "${sides[@]}"; do printf ' %22s' "$(spread "$side" "$col")"; done
+  printf ' %11s %11s' "$(ratio "$(median viewer "$col")" "$(median bare "$col")")" "$(runRatio viewer bare "$col")"
+  [ -z "$before" ] || printf ' %11s %11s %13s %11s' "$(ratio "$(median before "$col")" "$(median bare "$col")")" \
+    "$(runRatio before bare "$col")" "$(ratio "$(median viewer "$col")" "$(median before "$col")")" \
+    "$(runRatio viewer before "$col")"
+  echo
 done
