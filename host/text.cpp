@@ -1,6 +1,7 @@
 #include "host/text.h"
 
 #include <cstdint>
+#include <cstring>
 #include <cwctype>
 
 namespace quorant {
@@ -32,24 +33,30 @@ void appendUtf8(std::string& out, char32_t c)
 
 std::string toUtf8(std::wstring_view text)
 {
-    // Most texts are ASCII throughout: their ASCII start is found eight
-    // characters at a time and written straight into place.
+    // Most texts are ASCII throughout: their ASCII start is narrowed eight
+    // characters at a time, through a block of our own, so that no store
+    // into the result has to wait for the loads of the text. The result is
+    // made as long as the text at once; only a text with other characters
+    // grows it further.
     const auto highBits = [](wchar_t c) { return static_cast<std::uint32_t>(c) & ~std::uint32_t{0x7F}; };
+    std::string out(text.size(), '\0');
     std::size_t ascii = 0;
     for (; text.size() - ascii >= 8; ascii += 8) {
         std::uint32_t high = 0;
-        for (std::size_t k = 0; k < 8; ++k)
+        char block[8];
+        for (std::size_t k = 0; k < 8; ++k) {
             high |= highBits(text[ascii + k]);
+            block[k] = static_cast<char>(text[ascii + k]);
+        }
         if (high != 0)
             break;
+        std::memcpy(out.data() + ascii, block, sizeof block);
     }
-    while (ascii < text.size() && highBits(text[ascii]) == 0)
-        ++ascii;
-    std::string out(ascii, '\0');
-    for (std::size_t i = 0; i < ascii; ++i)
-        out[i] = static_cast<char>(text[i]);
-    if (ascii < text.size())
-        out.reserve(text.size());
+    for (; ascii < text.size() && highBits(text[ascii]) == 0; ++ascii)
+        out[ascii] = static_cast<char>(text[ascii]);
+    if (ascii == text.size())
+        return out;
+    out.resize(ascii);
     for (const wchar_t c : text.substr(ascii))
         appendUtf8(out, static_cast<char32_t>(c));
     return out;

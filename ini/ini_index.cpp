@@ -35,11 +35,16 @@ std::size_t afterTerminator(std::string_view text, std::size_t lineEnd) noexcept
 
 wchar_t IniIndex::upperOf(wchar_t c) { return upperCase(c); }
 
-std::uint64_t IniIndex::entryKey(std::wstring_view entry) const
+std::optional<std::uint64_t> IniIndex::entryKey(std::wstring_view entry) const
 {
+    const wchar_t equalsUpper = upper(L'=');
     std::uint64_t hash = HashSeed;
-    for (const wchar_t c : entry)
-        hash = mix(hash, upper(c));
+    for (const wchar_t c : entry) {
+        const wchar_t u = upper(c);
+        if (c == L'=' || u == equalsUpper)
+            return std::nullopt;
+        hash = mix(hash, u);
+    }
     return hash;
 }
 
@@ -131,12 +136,10 @@ std::size_t IniIndex::bucketOf(const SectionTable& table, std::uint64_t key) con
     return table.offset + static_cast<std::size_t>(((key * BucketMultiplier) >> 32) & table.mask);
 }
 
-void IniIndex::keySection(std::string_view text, const std::vector<std::size_t>& lineEnds, std::size_t place)
+void IniIndex::makeSectionTable(std::string_view text, const std::vector<std::size_t>& lineEnds, std::size_t place)
 {
     static_assert(IniState::Capacity < NoNumber);
     SectionTable& table = tables_[place];
-    if (table.made)
-        return;
     const std::size_t first = breaks_[place].line + 1;
     const std::size_t end = place + 1 < breaks_.size() ? breaks_[place + 1].line : lineEnds.size();
     std::size_t bucketCount = 1;
@@ -182,8 +185,18 @@ std::size_t IniIndex::nextWithKey(std::size_t line, std::uint64_t key) const noe
 
 const std::size_t* IniIndex::headerFound(std::wstring_view section) const
 {
+    // Compared in place: names are short, a call of the C library would
+    // cost more than the loop.
+    const auto sameName = [&](const std::wstring& name) {
+        if (name.size() != section.size())
+            return false;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            if (name[i] != section[i])
+                return false;
+        return true;
+    };
     for (std::size_t at = 0; at < foundCount_; ++at)
-        if (foundHeaders_[at].section == section)
+        if (sameName(foundHeaders_[at].section))
             return &foundHeaders_[at].place;
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,11 @@ public:
 
     // Hashes the lines after the break at this place of sectionBreaks up to
     // the next break, unless that was done since the table was made.
-    void keySection(std::string_view text, const std::vector<std::size_t>& lineEnds, std::size_t place);
+    void keySection(std::string_view text, const std::vector<std::size_t>& lineEnds, std::size_t place)
+    {
+        if (!tables_[place].made)
+            makeSectionTable(text, lineEnds, place);
+    }
     // The first line of that keyed section whose hash is key, and the next
     // such line after line; NoLine when there is none. In line order.
     std::size_t firstWithKey(std::size_t place, std::uint64_t key) const noexcept;
@@ -79,11 +84,18 @@ public:
                                                                       : upperOf(c);
     }
 
-    // The hash that entry lines are looked up by.
-    std::uint64_t entryKey(std::wstring_view entry) const;
+    // Whether only "a" to "z" change in upper case, to "A" to "Z", among
+    // the characters below 128.
+    bool plainAsciiUpper() const noexcept { return plainAsciiUpper_; }
+
+    // The hash that entry lines are looked up by; nullopt when a character
+    // of the name can stand for the "=" that ends a name, which the hash of
+    // a line does not cover.
+    std::optional<std::uint64_t> entryKey(std::wstring_view entry) const;
 
 private:
     static wchar_t upperOf(wchar_t c);
+    void makeSectionTable(std::string_view text, const std::vector<std::size_t>& lineEnds, std::size_t place);
     std::uint64_t lineKey(const char* position, const char* end) const;
 
     struct FoundHeader {

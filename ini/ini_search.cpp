@@ -4,6 +4,8 @@
 #include "ini/code_page.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace quorant {
@@ -98,13 +100,6 @@ std::size_t findHeader(IniIndex& index, const IniState& ini, std::wstring_view S
     return place;
 }
 
-// Whether a name's character can stand for the "=" that ends a name.
-bool holdsEquals(const IniIndex& index, std::wstring_view Entry)
-{
-    return std::any_of(Entry.begin(), Entry.end(),
-                       [&](wchar_t c) { return c == L'=' || index.upper(c) == index.upper(L'='); });
-}
-
 } // namespace
 
 std::optional<std::string_view> findIniValue(IniState& ini, std::wstring_view Section, std::wstring_view Entry)
@@ -136,16 +131,16 @@ std::optional<std::string_view> findIniValue(IniState& ini, std::wstring_view Se
     // A line's hash covers the name before its first "=", so it tells
     // nothing about a name that holds "=" itself: then every line of the
     // section is compared.
-    if (holdsEquals(index, Entry)) {
+    const std::optional<std::uint64_t> key = index.entryKey(Entry);
+    if (!key) {
         for (std::size_t number = first; number < end; ++number)
             if (isEntry(number))
                 return value;
         return std::nullopt;
     }
     index.keySection(ini.IniText, ini.IniLineEnds, header);
-    const std::uint64_t key = index.entryKey(Entry);
-    for (std::size_t number = index.firstWithKey(header, key); number != IniIndex::NoLine && number < end;
-         number = index.nextWithKey(number, key))
+    for (std::size_t number = index.firstWithKey(header, *key); number != IniIndex::NoLine && number < end;
+         number = index.nextWithKey(number, *key))
         if (isEntry(number))
             return value;
     return std::nullopt;
@@ -161,6 +156,19 @@ bool isTrueWord(const IniState& ini, std::string_view value)
     // more bytes with one of 128 or above among them.
     if (value.size() < word.size())
         return false;
+    // Where only "a" to "z" change in upper case, a letter of the word
+    // matches in either case, so four ASCII bytes are compared at once with
+    // the case bit cleared: a byte matches exactly when it is that letter in
+    // upper or lower case.
+    if (value.size() == word.size() && index.plainAsciiUpper()) {
+        std::uint32_t bytes;
+        std::memcpy(&bytes, value.data(), sizeof bytes);
+        if ((bytes & 0x80808080U) == 0) {
+            std::uint32_t upperWord;
+            std::memcpy(&upperWord, "TRUE", sizeof upperWord);
+            return (bytes & ~0x20202020U) == upperWord;
+        }
+    }
     const bool ascii =
         std::all_of(value.begin(), value.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
     if (ascii)

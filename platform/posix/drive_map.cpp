@@ -2,6 +2,7 @@
 
 #include "host/text.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -52,18 +53,15 @@ const std::filesystem::path* DriveMap::folderOf(wchar_t drive) const
 
 std::optional<std::string> hostPathName(const DriveMap& drives, const std::wstring& path)
 {
-    std::wstring slashed = path;
-    for (wchar_t& c : slashed) {
-        if (c == L'\\')
-            c = L'/';
-    }
-    if (slashed.find(L'\0') != std::wstring::npos)
+    if (path.find(L'\0') != std::wstring::npos)
         return std::nullopt;
-
-    if (slashed.size() >= 2 && isDriveLetter(slashed[0]) && slashed[1] == L':') {
-        const std::filesystem::path* folder = drives.folderOf(slashed[0]);
+    const auto isSeparator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    if (path.size() >= 2 && isDriveLetter(path[0]) && path[1] == L':') {
+        const std::filesystem::path* folder = drives.folderOf(path[0]);
         if (folder == nullptr)
             return std::nullopt;
+        std::wstring slashed = path;
+        std::replace(slashed.begin(), slashed.end(), L'\\', L'/');
         std::filesystem::path result = *folder;
         const std::vector<std::wstring> parts = componentsBelowRoot(std::wstring_view(slashed).substr(2));
         for (const std::wstring& part : parts) {
@@ -74,9 +72,13 @@ std::optional<std::string> hostPathName(const DriveMap& drives, const std::wstri
             result /= "";
         return result.native();
     }
-    if (slashed.starts_with(L"//"))
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]))
         return std::nullopt;
-    return toUtf8(slashed);
+    // Made into UTF-8 first: a backslash is the same byte there, and no
+    // other character's bytes contain it.
+    std::string name = toUtf8(path);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
 }
 
 std::optional<std::filesystem::path> hostPath(const DriveMap& drives, const std::wstring& path)

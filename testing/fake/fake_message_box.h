@@ -5,6 +5,8 @@
 #include "testing/fake/fake_world.h"
 #include "testing/fake/trace_log.h"
 
+#include <utility>
+
 namespace quorant::fake {
 
 // Traces the box and closes it at once, as if OK were pressed.
@@ -14,7 +16,12 @@ public:
 
     void show(const std::wstring& text, const std::wstring& title) override
     {
-        log_.add({"messagebox", {{"text", traceValue(text)}, {"title", traceValue(title)}}}, world_.messageBoxFails);
+        // Built in place: a list of fields would be copied, text and all.
+        TraceRecord record{"messagebox", {}};
+        record.fields.reserve(3); // with room for the failure mark
+        record.fields.push_back({"text", traceValue(text)});
+        record.fields.push_back({"title", traceValue(title)});
+        log_.add(std::move(record), world_.messageBoxFails);
         if (world_.messageBoxFails)
             throw Failure::runtime(errors::InvalidProcedureCall);
     }

@@ -14,6 +14,11 @@ TEST_F(TypedValuesTest, BooleanIsTrueOnlyForTheWordTrueInAnyCase)
         {"true", true},
         {"True", true},
         {"tRuE", true},
+        {"TRUe", true},
+        // Four ASCII bytes are compared at once: a byte a case bit or
+        // another bit away from a letter of the word is no match.
+        {"TRU\x05", false},
+        {"4R5E", false},
         {"TRUE ", false},
         {" TRUE", false},
         {"1", false},

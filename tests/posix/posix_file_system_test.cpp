@@ -134,8 +134,10 @@ TEST(DriveMapTest, HostPathsOfControlPaths)
         {L"D:\\Doku\\", "/srv/d/Doku/"},
         {L"C:\\Windows", std::nullopt},
         {L"\\\\server\\share", std::nullopt},
+        {L"/\\server\\share", std::nullopt},
         {L"/etc/hosts", "/etc/hosts"},
         {L"Quorant\\Quorant.ini", "Quorant/Quorant.ini"},
+        {L"Kat\u00E4log\\Quorant.ini", "Kat\u00E4log/Quorant.ini"},
         {L"D:\\Über\\Start.html", "/srv/d/Über/Start.html"},
         {std::wstring(L"D:\\a\0b", 6), std::nullopt},
     };
