@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The viewer's cost next to a bare browser, both sides in one run, started
-# alternately (which side goes first alternates too), after one warm-up
-# start of each (not for --idle):
+# in turn (which side goes first takes turns too), after one warm-up start
+# of each (not for --idle):
 #
 #   scripts/bench-vs-browser.sh [--xvfb] [--cores N] [--idle SECONDS | --navigation | --table] [RUNS]
 #
@@ -128,25 +128,25 @@ start() {
 if [ "$mode" = navigation ] || [ "$mode" = table ]; then
   link=group-10.html
   [ "$mode" = navigation ] || link=parts-list.html
-  viewerStart() { start "$viewer" --install "$install" --report-navigation "$link"; }
-  beforeStart() { start "$before" --install "$install" --report-navigation "$link"; }
+  viewerRun() { start "$1" --install "$install" --report-navigation "$link"; }
   bareStart() { start "$bare" --report-navigation "$link" "$page"; }
   columns=(link-ms link-drawn-ms back-ms back-drawn-ms own-peak-kib procs tree-peak-kib tree-pss-kib)
   metrics=("link-ms:2" "link-drawn-ms:3" "back-ms:4" "back-drawn-ms:5" "own-peak-kib:6" "tree-peak-kib:8"
     "tree-pss-kib:9")
 elif [ "$mode" = idle ]; then
-  viewerStart() { start "$viewer" --report-idle "$idle"; }
-  beforeStart() { start "$before" --report-idle "$idle"; }
+  viewerRun() { start "$1" --report-idle "$idle"; }
   bareStart() { start "$bare" --report-idle "$idle" "$page"; }
   columns=(cpu-percent wakeups-per-s longest-busy-ms)
   metrics=("cpu-percent:2" "wakeups-per-s:3" "longest-busy-ms:4")
 else
-  viewerStart() { start "$viewer" --report-startup; }
-  beforeStart() { start "$before" --report-startup; }
+  viewerRun() { start "$1" --report-startup; }
   bareStart() { start "$bare" "$page"; }
   columns=(ms own-peak-kib procs tree-peak-kib tree-pss-kib)
   metrics=("ms:2" "own-peak-kib:3" "tree-peak-kib:5" "tree-pss-kib:6")
 fi
+# Either viewer build runs alike.
+viewerStart() { viewerRun "$viewer"; }
+beforeStart() { viewerRun "$before"; }
 sides=(viewer bare)
 [ -z "$before" ] || sides=(viewer before bare)
 if [ "$mode" != idle ]; then

@@ -23,6 +23,8 @@ constexpr qint64 TickLateMilliseconds = 20;
 
 const QString TimeFormat = QStringLiteral("HH:mm");
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+constexpr Qt::Alignment TimeAlignment = Qt::AlignRight | Qt::AlignBottom;
+constexpr Qt::Alignment DateAlignment = Qt::AlignRight | Qt::AlignTop;
 
 qint64 currentMinute() { return QDateTime::currentMSecsSinceEpoch() / MinuteMilliseconds; }
 
@@ -91,6 +93,25 @@ QRect HeaderWidget::clockArea() const
     return QRect(inner.center().x(), inner.top(), inner.right() - inner.center().x() + 1, inner.height());
 }
 
+QRect HeaderWidget::timeLine() const
+{
+    const QRect inner = logoArea();
+    return QRect(inner.left(), inner.top(), inner.width(), inner.height() / 2);
+}
+
+QRect HeaderWidget::dateLine() const
+{
+    const QRect inner = logoArea();
+    const QRect time = timeLine();
+    return QRect(inner.left(), time.bottom() + 1, inner.width(), inner.height() - time.height());
+}
+
+QRectF HeaderWidget::backgroundPart(const QRect& area) const
+{
+    const qreal ratio = background_.devicePixelRatio();
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+}
+
 void HeaderWidget::resizeEvent(QResizeEvent*)
 {
     if (!logo_.isNull() && !logoArea().isEmpty())
@@ -113,14 +134,10 @@ void HeaderWidget::prepareDrawing()
     timeFont_.setBold(true);
     dateFont_ = timeFont_;
     dateFont_.setBold(false);
-    const QRect top(inner.left(), inner.top(), inner.width(), inner.height() / 2);
-    const QRect bottom(inner.left(), top.bottom() + 1, inner.width(), inner.height() - top.height());
     const QFontMetrics timeMetrics(timeFont_);
     const QFontMetrics dateMetrics(dateFont_);
-    const QRect timeText =
-        timeMetrics.boundingRect(top, Qt::AlignRight | Qt::AlignBottom, widestText(TimeFormat, timeMetrics));
-    const QRect dateText =
-        dateMetrics.boundingRect(bottom, Qt::AlignRight | Qt::AlignTop, widestText(DateFormat, dateMetrics));
+    const QRect timeText = timeMetrics.boundingRect(timeLine(), TimeAlignment, widestText(TimeFormat, timeMetrics));
+    const QRect dateText = dateMetrics.boundingRect(dateLine(), DateAlignment, widestText(DateFormat, dateMetrics));
     // Room for what antialiasing and bold glyphs draw beyond their advance.
     const int bleed = timeFont_.pixelSize() / 8 + 1;
     clockTextArea_ = timeText.united(dateText).adjusted(-bleed, -bleed, bleed, bleed).intersected(clockArea());
@@ -164,19 +181,15 @@ HeaderWidget::ClockPicture HeaderWidget::drawClock(qint64 minute) const
     QImage image(clockTextArea_.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    painter.drawPixmap(QRect(QPoint(0, 0), clockTextArea_.size()), background_,
-                       QRectF(QPointF(clockTextArea_.topLeft()) * ratio, QSizeF(clockTextArea_.size()) * ratio));
+    painter.drawPixmap(QRect(QPoint(0, 0), clockTextArea_.size()), background_, backgroundPart(clockTextArea_));
     painter.translate(-clockTextArea_.topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Navy);
     const QDateTime time = QDateTime::fromMSecsSinceEpoch(minute * MinuteMilliseconds);
-    const QRect inner = logoArea();
-    const QRect top(inner.left(), inner.top(), inner.width(), inner.height() / 2);
-    const QRect bottom(inner.left(), top.bottom() + 1, inner.width(), inner.height() - top.height());
     painter.setFont(timeFont_);
-    painter.drawText(top, Qt::AlignRight | Qt::AlignBottom, time.toString(TimeFormat));
+    painter.drawText(timeLine(), TimeAlignment, time.toString(TimeFormat));
     painter.setFont(dateFont_);
-    painter.drawText(bottom, Qt::AlignRight | Qt::AlignTop, time.toString(DateFormat));
+    painter.drawText(dateLine(), DateAlignment, time.toString(DateFormat));
     return {minute, std::move(image)};
 }
 
@@ -194,10 +207,8 @@ const QImage& HeaderWidget::clockAt(qint64 minute)
 void HeaderWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    for (const QRect& part : event->region()) {
-        const qreal ratio = background_.devicePixelRatio();
-        painter.drawPixmap(part, background_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
-    }
+    for (const QRect& part : event->region())
+        painter.drawPixmap(part, background_, backgroundPart(part));
     if (!background_.isNull() && event->region().intersects(clockTextArea_))
         painter.drawImage(clockTextArea_.topLeft(), clockAt(currentMinute()));
 }

@@ -32,6 +32,12 @@ private:
     QRect logoArea() const;
     // The right half, where the time and the date stand right-aligned.
     QRect clockArea() const;
+    // The upper and the lower half of the logo's area: the time's and the
+    // date's lines.
+    QRect timeLine() const;
+    QRect dateLine() const;
+    // That part of the widget in the background's own pixels.
+    QRectF backgroundPart(const QRect& area) const;
     // The clock's fonts and the area their texts may cover, and the band,
     // the rule and the logo or name: all drawn once per size and font.
     void prepareDrawing();
