@@ -2,15 +2,18 @@
 
 #include "platform/qt/picture_loader.h"
 
+#include <QBackingStore>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPromise>
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
+#include <memory>
 
 namespace quorant::qt {
 
@@ -20,64 +23,66 @@ const QColor Navy(29, 59, 92);
 constexpr qint64 MinuteMilliseconds = 60 * 1000;
 // The timer may fire a little early; this late, the new minute has begun.
 constexpr qint64 TickLateMilliseconds = 20;
-
-const QString TimeFormat = QStringLiteral("HH:mm");
-const QString DateFormat = QStringLiteral("yyyy-MM-dd");
-constexpr Qt::Alignment TimeAlignment = Qt::AlignRight | Qt::AlignBottom;
-constexpr Qt::Alignment DateAlignment = Qt::AlignRight | Qt::AlignTop;
+constexpr qint64 SettleAheadMilliseconds = 500;
 
 qint64 currentMinute() { return QDateTime::currentMSecsSinceEpoch() / MinuteMilliseconds; }
-
-// A text of the format's length in its widest digit, which no time's or
-// date's text outgrows.
-QString widestText(const QString& format, const QFontMetrics& metrics)
-{
-    QChar widest = QLatin1Char('0');
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
-            widest = QLatin1Char(digit);
-    }
-    QString text = format;
-    for (QChar& c : text) {
-        if (c.isLetter())
-            c = widest;
-    }
-    return text;
-}
 
 } // namespace
 
 HeaderWidget::HeaderWidget(const QString& logoFile, const QString& makerName, QWidget* parent)
     : QWidget(parent), logoFile_(logoFile), makerName_(makerName)
 {
+    // Every pixel comes from the background or the clock.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Read now, at most at the design size, and at the shown size once laid out.
     if (QFileInfo::exists(logoFile_))
         logo_ = loadPicture(logoFile_, QSize(1280, 140));
     clock_.setSingleShot(true);
     clock_.setTimerType(Qt::PreciseTimer);
     connect(&clock_, &QTimer::timeout, this, &HeaderWidget::tick);
-    ahead_.setSingleShot(true);
-    connect(&ahead_, &QTimer::timeout, this, &HeaderWidget::drawNextMinute);
+    settle_.setSingleShot(true);
+    connect(&settle_, &QTimer::timeout, this, &HeaderWidget::settleDisplay);
+    drawer_.setMaxThreadCount(1);
+    drawer_.setExpiryTimeout(-1);
     waitForNextMinute();
 }
 
 void HeaderWidget::tick()
 {
-    update(clockTextArea_);
+    update(face_.area());
     waitForNextMinute();
 }
 
-void HeaderWidget::drawNextMinute()
+void HeaderWidget::drawAhead(qint64 minute)
 {
-    if (isVisible() && !clockTextArea_.isEmpty())
-        next_ = drawClock(currentMinute() + 1);
+    auto promise = std::make_shared<QPromise<ClockPicture>>();
+    next_ = promise->future();
+    drawer_.start([face = face_, minute, promise] {
+        promise->start();
+        promise->addResult(face.draw(minute));
+        promise->finish();
+    });
+}
+
+void HeaderWidget::settleDisplay()
+{
+    QBackingStore* store = backingStore();
+    if (!store || !isVisible() || face_.area().isEmpty())
+        return;
+    // Beginning a paint makes Qt wait; nothing is painted or shown.
+    store->beginPaint(QRect(mapTo(window(), face_.area().topLeft()), face_.area().size()));
+    store->endPaint();
 }
 
 void HeaderWidget::waitForNextMinute()
 {
     const qint64 left = MinuteMilliseconds - QDateTime::currentMSecsSinceEpoch() % MinuteMilliseconds;
     clock_.start(std::chrono::milliseconds(left + TickLateMilliseconds));
-    ahead_.start(std::chrono::milliseconds(left / 2));
+    // Only X11 waits so. A window with see-through pixels is left alone: a
+    // paint begun there clears them.
+    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (onX11 && !window()->testAttribute(Qt::WA_TranslucentBackground) && left > SettleAheadMilliseconds)
+        settle_.start(std::chrono::milliseconds(left - SettleAheadMilliseconds));
 }
 
 QRect HeaderWidget::logoArea() const
@@ -106,10 +111,10 @@ QRect HeaderWidget::dateLine() const
     return QRect(inner.left(), time.bottom() + 1, inner.width(), inner.height() - time.height());
 }
 
-QRectF HeaderWidget::backgroundPart(const QRect& area) const
+QRect HeaderWidget::backgroundPart(const QRect& area) const
 {
     const qreal ratio = background_.devicePixelRatio();
-    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect();
 }
 
 void HeaderWidget::resizeEvent(QResizeEvent*)
@@ -129,26 +134,14 @@ void HeaderWidget::changeEvent(QEvent* event)
 void HeaderWidget::prepareDrawing()
 {
     const QRect inner = logoArea();
-    timeFont_ = font();
-    timeFont_.setPixelSize(std::max(10, inner.height() / 3));
-    timeFont_.setBold(true);
-    dateFont_ = timeFont_;
-    dateFont_.setBold(false);
-    const QFontMetrics timeMetrics(timeFont_);
-    const QFontMetrics dateMetrics(dateFont_);
-    const QRect timeText = timeMetrics.boundingRect(timeLine(), TimeAlignment, widestText(TimeFormat, timeMetrics));
-    const QRect dateText = dateMetrics.boundingRect(dateLine(), DateAlignment, widestText(DateFormat, dateMetrics));
-    // Room for what antialiasing and bold glyphs draw beyond their advance.
-    const int bleed = timeFont_.pixelSize() / 8 + 1;
-    clockTextArea_ = timeText.united(dateText).adjusted(-bleed, -bleed, bleed, bleed).intersected(clockArea());
     shown_ = {};
     next_ = {};
-
     if (size().isEmpty()) {
-        background_ = QPixmap();
+        background_ = QImage();
+        face_ = ClockFace();
         return;
     }
-    background_ = QPixmap(size() * devicePixelRatioF());
+    background_ = QImage(size() * devicePixelRatioF(), QImage::Format_RGB32);
     background_.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(&background_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -173,44 +166,34 @@ void HeaderWidget::prepareDrawing()
         painter.setFont(name);
         painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, makerName_);
     }
-}
-
-HeaderWidget::ClockPicture HeaderWidget::drawClock(qint64 minute) const
-{
-    const qreal ratio = background_.devicePixelRatio();
-    QImage image(clockTextArea_.size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    painter.drawPixmap(QRect(QPoint(0, 0), clockTextArea_.size()), background_, backgroundPart(clockTextArea_));
-    painter.translate(-clockTextArea_.topLeft());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Navy);
-    const QDateTime time = QDateTime::fromMSecsSinceEpoch(minute * MinuteMilliseconds);
-    painter.setFont(timeFont_);
-    painter.drawText(timeLine(), TimeAlignment, time.toString(TimeFormat));
-    painter.setFont(dateFont_);
-    painter.drawText(dateLine(), DateAlignment, time.toString(DateFormat));
-    return {minute, std::move(image)};
+    painter.end();
+    face_ = ClockFace(font(), timeLine(), dateLine(), clockArea(), background_);
 }
 
 const QImage& HeaderWidget::clockAt(qint64 minute)
 {
     if (shown_.minute != minute) {
-        if (next_.minute == minute)
-            shown_ = std::exchange(next_, {});
+        if (next_.isFinished() && next_.resultCount() > 0 && next_.result().minute == minute)
+            shown_ = next_.takeResult();
         else
-            shown_ = drawClock(minute);
+            shown_ = face_.draw(minute);
+        drawAhead(minute + 1);
     }
     return shown_.image;
 }
 
 void HeaderWidget::paintEvent(QPaintEvent* event)
 {
+    if (background_.isNull())
+        return;
+    // The clock's picture has the background under its texts already.
+    const bool clockShown = event->region().intersects(face_.area());
+    const QRegion plain = clockShown ? event->region().subtracted(face_.area()) : event->region();
     QPainter painter(this);
-    for (const QRect& part : event->region())
-        painter.drawPixmap(part, background_, backgroundPart(part));
-    if (!background_.isNull() && event->region().intersects(clockTextArea_))
-        painter.drawImage(clockTextArea_.topLeft(), clockAt(currentMinute()));
+    for (const QRect& part : plain)
+        painter.drawImage(part, background_, backgroundPart(part));
+    if (clockShown)
+        painter.drawImage(face_.area().topLeft(), clockAt(currentMinute()));
 }
 
 } // namespace quorant::qt

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QFont>
+#include "platform/qt/clock_face.h"
+
+#include <QFuture>
 #include <QImage>
 #include <QPixmap>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,12 +26,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The clock's pixels for one minute (minutes since the epoch).
-    struct ClockPicture {
-        qint64 minute = -1;
-        QImage image;
-    };
-
     QRect logoArea() const;
     // The right half, where the time and the date stand right-aligned.
     QRect clockArea() const;
@@ -37,30 +34,35 @@ private:
     QRect timeLine() const;
     QRect dateLine() const;
     // That part of the widget in the background's own pixels.
-    QRectF backgroundPart(const QRect& area) const;
-    // The clock's fonts and the area their texts may cover, and the band,
-    // the rule and the logo or name: all drawn once per size and font.
+    QRect backgroundPart(const QRect& area) const;
+    // The band, the rule and the logo or name, and the clock's face: all
+    // drawn once per size and font.
     void prepareDrawing();
-    ClockPicture drawClock(qint64 minute) const;
     const QImage& clockAt(qint64 minute);
     // A redraw stalls the GUI thread for as long as it takes to paint and
-    // hand to the display. So the clock's next minute is drawn ahead, and
-    // when the minute changes only the clock's texts are redrawn, from it.
+    // hand to the display. So when the minute changes only the clock's
+    // texts are redrawn, from pixels a worker thread drew while the minute
+    // before was shown.
     void tick();
-    void drawNextMinute();
+    void drawAhead(qint64 minute);
+    // Before Qt paints over pixels the X server may still be reading, it
+    // waits for a round trip to the server. That wait is taken here, just
+    // before the minute, so that the minute's redraw is the paint alone.
+    void settleDisplay();
     void waitForNextMinute();
 
     QString logoFile_;
     QPixmap logo_;
     QString makerName_;
-    QPixmap background_;
-    QFont timeFont_;
-    QFont dateFont_;
-    QRect clockTextArea_;
+    QImage background_;
+    ClockFace face_;
     ClockPicture shown_;
-    ClockPicture next_;
+    QFuture<ClockPicture> next_;
     QTimer clock_;
-    QTimer ahead_;
+    QTimer settle_;
+    // One thread that stays: a new one each minute would cost the GUI
+    // thread its start, and its end waits for a drawing under way.
+    QThreadPool drawer_;
 };
 
 } // namespace quorant::qt

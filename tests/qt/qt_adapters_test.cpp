@@ -3,6 +3,7 @@
 #include "platform/qt/address_url.h"
 #include "platform/qt/browser_adapter.h"
 #include "platform/qt/child_extents.h"
+#include "platform/qt/clock_face.h"
 #include "platform/qt/footer_adapter.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/header_widget.h"
@@ -27,6 +28,7 @@
 
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace quorant::qt {
 namespace {
@@ -179,6 +181,24 @@ TEST(ViewNoticeTest, DrawsItsDarkBackground)
 
 // The header draws its band and logo once per size and font; a header
 // that was resized or given another font must look like one made so.
+// The header draws each next minute on a worker thread.
+TEST(ClockFaceTest, DrawsOnAWorkerThreadAsOnTheGuiThread)
+{
+    QImage background(1280, 104, QImage::Format_RGB32);
+    background.fill(QColor(228, 233, 239));
+    const ClockFace face(QFont(), QRect(26, 13, 1228, 37), QRect(26, 50, 1228, 37), QRect(640, 13, 614, 74),
+                         background);
+    ASSERT_FALSE(face.area().isEmpty());
+    const qint64 minute = 29'435'000;
+    ClockPicture drawn;
+    std::thread worker([&] { drawn = face.draw(minute); });
+    worker.join();
+    EXPECT_EQ(drawn.minute, minute);
+    EXPECT_EQ(drawn.image.size(), face.area().size());
+    EXPECT_TRUE(drawn.image == face.draw(minute).image);
+    EXPECT_FALSE(drawn.image == face.draw(minute + 1).image);
+}
+
 TEST(HeaderWidgetTest, DrawsAsNewAfterAResizeOrAnotherFont)
 {
     const QString logo =
