@@ -23,7 +23,8 @@ const QColor Navy(29, 59, 92);
 constexpr qint64 MinuteMilliseconds = 60 * 1000;
 // The timer may fire a little early; this late, the new minute has begun.
 constexpr qint64 TickLateMilliseconds = 20;
-constexpr qint64 SettleAheadMilliseconds = 500;
+// Time enough for the worker to draw, and for the round trip on X11.
+constexpr qint64 AheadMilliseconds = 500;
 
 qint64 currentMinute() { return QDateTime::currentMSecsSinceEpoch() / MinuteMilliseconds; }
 
@@ -40,8 +41,8 @@ HeaderWidget::HeaderWidget(const QString& logoFile, const QString& makerName, QW
     clock_.setSingleShot(true);
     clock_.setTimerType(Qt::PreciseTimer);
     connect(&clock_, &QTimer::timeout, this, &HeaderWidget::tick);
-    settle_.setSingleShot(true);
-    connect(&settle_, &QTimer::timeout, this, &HeaderWidget::settleDisplay);
+    ahead_.setSingleShot(true);
+    connect(&ahead_, &QTimer::timeout, this, &HeaderWidget::prepareNextMinute);
     drawer_.setMaxThreadCount(1);
     drawer_.setExpiryTimeout(-1);
     waitForNextMinute();
@@ -51,6 +52,18 @@ void HeaderWidget::tick()
 {
     update(face_.area());
     waitForNextMinute();
+}
+
+void HeaderWidget::prepareNextMinute()
+{
+    if (!isVisible() || face_.area().isEmpty())
+        return;
+    drawAhead(currentMinute() + 1);
+    // Only X11 waits so. A window with see-through pixels is left alone: a
+    // paint begun there clears them.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+        !window()->testAttribute(Qt::WA_TranslucentBackground))
+        settleDisplay();
 }
 
 void HeaderWidget::drawAhead(qint64 minute)
@@ -67,7 +80,7 @@ void HeaderWidget::drawAhead(qint64 minute)
 void HeaderWidget::settleDisplay()
 {
     QBackingStore* store = backingStore();
-    if (!store || !isVisible() || face_.area().isEmpty())
+    if (!store)
         return;
     // Beginning a paint makes Qt wait; nothing is painted or shown.
     store->beginPaint(QRect(mapTo(window(), face_.area().topLeft()), face_.area().size()));
@@ -78,11 +91,8 @@ void HeaderWidget::waitForNextMinute()
 {
     const qint64 left = MinuteMilliseconds - QDateTime::currentMSecsSinceEpoch() % MinuteMilliseconds;
     clock_.start(std::chrono::milliseconds(left + TickLateMilliseconds));
-    // Only X11 waits so. A window with see-through pixels is left alone: a
-    // paint begun there clears them.
-    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (onX11 && !window()->testAttribute(Qt::WA_TranslucentBackground) && left > SettleAheadMilliseconds)
-        settle_.start(std::chrono::milliseconds(left - SettleAheadMilliseconds));
+    if (left > AheadMilliseconds)
+        ahead_.start(std::chrono::milliseconds(left - AheadMilliseconds));
 }
 
 QRect HeaderWidget::logoArea() const
@@ -177,7 +187,6 @@ const QImage& HeaderWidget::clockAt(qint64 minute)
             shown_ = next_.takeResult();
         else
             shown_ = face_.draw(minute);
-        drawAhead(minute + 1);
     }
     return shown_.image;
 }

@@ -41,9 +41,9 @@ private:
     const QImage& clockAt(qint64 minute);
     // A redraw stalls the GUI thread for as long as it takes to paint and
     // hand to the display. So when the minute changes only the clock's
-    // texts are redrawn, from pixels a worker thread drew while the minute
-    // before was shown.
+    // texts are redrawn, from pixels a worker thread drew just before.
     void tick();
+    void prepareNextMinute();
     void drawAhead(qint64 minute);
     // Before Qt paints over pixels the X server may still be reading, it
     // waits for a round trip to the server. That wait is taken here, just
@@ -59,9 +59,11 @@ private:
     ClockPicture shown_;
     QFuture<ClockPicture> next_;
     QTimer clock_;
-    QTimer settle_;
+    QTimer ahead_;
     // One thread that stays: a new one each minute would cost the GUI
-    // thread its start, and its end waits for a drawing under way.
+    // thread its start, and its end waits for a drawing under way. It is
+    // made just before the first change of minute, not while the panel
+    // starts.
     QThreadPool drawer_;
 };
 
