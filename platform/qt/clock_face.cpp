@@ -38,6 +38,11 @@ QString widestText(const QString& format, const QFontMetrics& metrics)
 
 } // namespace
 
+QRect devicePart(const QRect& area, qreal ratio)
+{
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect();
+}
+
 ClockFace::ClockFace(const QFont& font, const QRect& timeLine, const QRect& dateLine, const QRect& clockArea,
                      const QImage& background)
     : timeFont_(font), timeLine_(timeLine), dateLine_(dateLine)
@@ -57,9 +62,8 @@ ClockFace::ClockFace(const QFont& font, const QRect& timeLine, const QRect& date
         area_ = QRect();
         return;
     }
-    const qreal ratio = background.devicePixelRatio();
-    background_ = background.copy(QRectF(QPointF(area_.topLeft()) * ratio, QSizeF(area_.size()) * ratio).toRect());
-    background_.setDevicePixelRatio(ratio);
+    background_ = background.copy(devicePart(area_, background.devicePixelRatio()));
+    background_.setDevicePixelRatio(background.devicePixelRatio());
 }
 
 ClockPicture ClockFace::draw(qint64 minute) const

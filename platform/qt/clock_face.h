@@ -12,6 +12,10 @@ struct ClockPicture {
     QImage image;
 };
 
+// The pixels of an image at that device pixel ratio that cover area, in
+// the coordinates of the widget the image is of.
+QRect devicePart(const QRect& area, qreal ratio);
+
 // How the header draws its time and date at one size and font: the area
 // their texts may cover, with the header's own background under it. It
 // holds only images and fonts, so a copy can draw on a worker thread.

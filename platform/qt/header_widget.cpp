@@ -121,12 +121,6 @@ QRect HeaderWidget::dateLine() const
     return QRect(inner.left(), time.bottom() + 1, inner.width(), inner.height() - time.height());
 }
 
-QRect HeaderWidget::backgroundPart(const QRect& area) const
-{
-    const qreal ratio = background_.devicePixelRatio();
-    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect();
-}
-
 void HeaderWidget::resizeEvent(QResizeEvent*)
 {
     if (!logo_.isNull() && !logoArea().isEmpty())
@@ -200,7 +194,7 @@ void HeaderWidget::paintEvent(QPaintEvent* event)
     const QRegion plain = clockShown ? event->region().subtracted(face_.area()) : event->region();
     QPainter painter(this);
     for (const QRect& part : plain)
-        painter.drawImage(part, background_, backgroundPart(part));
+        painter.drawImage(part, background_, devicePart(part, background_.devicePixelRatio()));
     if (clockShown)
         painter.drawImage(face_.area().topLeft(), clockAt(currentMinute()));
 }

@@ -33,8 +33,6 @@ private:
     // date's lines.
     QRect timeLine() const;
     QRect dateLine() const;
-    // That part of the widget in the background's own pixels.
-    QRect backgroundPart(const QRect& area) const;
     // The band, the rule and the logo or name, and the clock's face: all
     // drawn once per size and font.
     void prepareDrawing();

@@ -61,8 +61,7 @@ long residentKib(qint64 pid)
     long pages = 0;
     if (std::sscanf(text, "%ld %ld", &size, &pages) != 2)
         return 0;
-    static const long pageKib = ::sysconf(_SC_PAGESIZE) / 1024;
-    return pages * pageKib;
+    return pages * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
 bool isPanelPage(const QUrl& url) { return url.isEmpty() || url.scheme() == QLatin1String("data"); }

@@ -179,8 +179,6 @@ TEST(ViewNoticeTest, DrawsItsDarkBackground)
     EXPECT_EQ(drawn.pixelColor(20, drawn.height() - 10), QColor(0x1d, 0x3b, 0x5c));
 }
 
-// The header draws its band and logo once per size and font; a header
-// that was resized or given another font must look like one made so.
 // The header draws each next minute on a worker thread.
 TEST(ClockFaceTest, DrawsOnAWorkerThreadAsOnTheGuiThread)
 {
@@ -199,6 +197,8 @@ TEST(ClockFaceTest, DrawsOnAWorkerThreadAsOnTheGuiThread)
     EXPECT_FALSE(drawn.image == face.draw(minute + 1).image);
 }
 
+// The header draws its band and logo once per size and font; a header
+// that was resized or given another font must look like one made so.
 TEST(HeaderWidgetTest, DrawsAsNewAfterAResizeOrAnotherFont)
 {
     const QString logo =
