@@ -1,5 +1,7 @@
 #include "platform/qt/clock_face.h"
 
+#include "platform/qt/maker_colours.h"
+
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,9 +12,6 @@
 namespace quorant::qt {
 
 namespace {
-
-const QColor Navy(29, 59, 92);
-constexpr qint64 MinuteMilliseconds = 60 * 1000;
 
 const QString TimeFormat = QStringLiteral("HH:mm");
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
@@ -74,7 +73,7 @@ ClockPicture ClockFace::draw(qint64 minute) const
     QPainter painter(&image);
     painter.translate(-area_.topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Navy);
+    painter.setPen(MakerNavy);
     const QDateTime time = QDateTime::fromMSecsSinceEpoch(minute * MinuteMilliseconds);
     painter.setFont(timeFont_);
     painter.drawText(timeLine_, TimeAlignment, time.toString(TimeFormat));

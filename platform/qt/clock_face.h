@@ -6,6 +6,8 @@
 
 namespace quorant::qt {
 
+constexpr qint64 MinuteMilliseconds = 60 * 1000;
+
 // The clock's pixels for one minute (minutes since the epoch).
 struct ClockPicture {
     qint64 minute = -1;

@@ -1,6 +1,7 @@
 #include "platform/qt/footer_widget.h"
 
 #include "platform/qt/footer_button_widget.h"
+#include "platform/qt/maker_colours.h"
 #include "platform/qt/picture_file.h"
 
 #include <QLinearGradient>
@@ -96,7 +97,7 @@ void FooterWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QLinearGradient band(0, 0, 0, height());
     band.setColorAt(0, QColor(47, 102, 144));
-    band.setColorAt(1, QColor(29, 59, 92));
+    band.setColorAt(1, MakerNavy);
     painter.fillRect(rect(), band);
     painter.fillRect(QRect(0, 0, width(), 2), QColor(200, 209, 219));
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/header_widget.h"
 
+#include "platform/qt/maker_colours.h"
 #include "platform/qt/picture_loader.h"
 
 #include <QBackingStore>
@@ -19,8 +20,6 @@ namespace quorant::qt {
 
 namespace {
 
-const QColor Navy(29, 59, 92);
-constexpr qint64 MinuteMilliseconds = 60 * 1000;
 // The timer may fire a little early; this late, the new minute has begun.
 constexpr qint64 TickLateMilliseconds = 20;
 // Time enough for the worker to draw, and for the round trip on X11.
@@ -155,9 +154,9 @@ void HeaderWidget::prepareDrawing()
     band.setColorAt(1, QColor(228, 233, 239));
     painter.fillRect(rect(), band);
     const int rule = std::max(2, height() / 26);
-    painter.fillRect(QRect(0, height() - rule, width(), rule), Navy);
+    painter.fillRect(QRect(0, height() - rule, width(), rule), MakerNavy);
 
-    painter.setPen(Navy);
+    painter.setPen(MakerNavy);
     if (!logo_.isNull()) {
         const QSize size = logo_.size().scaled(inner.size(), Qt::KeepAspectRatio);
         painter.drawPixmap(

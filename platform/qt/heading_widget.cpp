@@ -1,5 +1,7 @@
 #include "platform/qt/heading_widget.h"
 
+#include "platform/qt/maker_colours.h"
+
 #include <QFontDatabase>
 #include <QPainter>
 #include <QRegularExpression>
@@ -13,7 +15,6 @@ constexpr qreal DesignPointSize = 26.25;
 // Points at the design scale, 96 logical pixels an inch, whatever the
 // font DPI setting: the heading's text fits the heading at any setting.
 int pixelsOf(qreal points) { return std::max(1, qRound(points * 96.0 / 72.0)); }
-const QColor TextColour(29, 59, 92);
 
 } // namespace
 
@@ -76,7 +77,7 @@ bool HeadingWidget::setAlignmentValue(int value)
 void HeadingWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(TextColour);
+    painter.setPen(MakerNavy);
     painter.setFont(font());
     const bool rightToLeft = alignment_ > 2;
     const int across = alignment_ % 3;

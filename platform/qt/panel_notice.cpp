@@ -1,5 +1,7 @@
 #include "platform/qt/panel_notice.h"
 
+#include "platform/qt/maker_colours.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -9,12 +11,6 @@
 
 namespace quorant::qt {
 
-namespace {
-
-const QColor Navy(29, 59, 92);
-
-} // namespace
-
 PanelNotice::PanelNotice(QWidget* parent)
     : QWidget(parent), title_(new QLabel(this)), text_(new QLabel(this)), retry_(new QPushButton(tr("Retry"), this))
 {
@@ -22,7 +18,7 @@ PanelNotice::PanelNotice(QWidget* parent)
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
-    colours.setColor(QPalette::WindowText, Navy);
+    colours.setColor(QPalette::WindowText, MakerNavy);
     setPalette(colours);
 
     QFont titleFont = font();
