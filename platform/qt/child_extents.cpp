@@ -2,6 +2,7 @@
 
 #include "host/child_control.h"
 #include "host/failure.h"
+#include "platform/qt/screen_pixels.h"
 #include "platform/qt/twips.h"
 #include "platform/screen_metrics.h"
 
@@ -45,8 +46,14 @@ void ChildExtents::place()
 {
     const float x = screen_.twipsPerPixelX();
     const float y = screen_.twipsPerPixelY();
-    widget_.setGeometry(twipsToPixels(twips_.Left, x), twipsToPixels(twips_.Top, y), twipsToSize(twips_.Width, x),
-                        twipsToSize(twips_.Height, y));
+    const int left = twipsToPixels(twips_.Left, x);
+    const int top = twipsToPixels(twips_.Top, y);
+    // Edges in the screen's pixels, then in logical ones: children that
+    // meet on the screen meet in the widget too.
+    const ScreenPixels pixels(widget_);
+    const int right = pixels.edge(left + twipsToSize(twips_.Width, x));
+    const int bottom = pixels.edge(top + twipsToSize(twips_.Height, y));
+    widget_.setGeometry(pixels.edge(left), pixels.edge(top), right - pixels.edge(left), bottom - pixels.edge(top));
 }
 
 } // namespace quorant::qt

@@ -16,8 +16,9 @@ namespace quorant::qt {
 
 // The container's extent properties of one child: Left, Top, Width and
 // Height, 32-bit floats in twips, kept as they were put and read back
-// unchanged. Every put places the child's widget in pixels through the
-// screen's twips per pixel, rounded to the nearest pixel.
+// unchanged. Every put places the child's widget in the screen's pixels
+// through the screen's twips per pixel, rounded to the nearest pixel (see
+// ScreenPixels for Qt's logical ones).
 class ChildExtents {
 public:
     using Twips = design::Extent;

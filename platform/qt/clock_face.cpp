@@ -1,6 +1,7 @@
 #include "platform/qt/clock_face.h"
 
 #include "platform/qt/maker_colours.h"
+#include "platform/qt/screen_pixels.h"
 
 #include <QDateTime>
 #include <QFontMetrics>
@@ -46,7 +47,8 @@ ClockFace::ClockFace(const QFont& font, const QRect& timeLine, const QRect& date
                      const QImage& background)
     : timeFont_(font), timeLine_(timeLine), dateLine_(dateLine)
 {
-    timeFont_.setPixelSize(std::max(10, (timeLine.height() + dateLine.height()) / 3));
+    timeFont_.setPixelSize(
+        std::max(ScreenPixels(background.devicePixelRatio()).length(10), (timeLine.height() + dateLine.height()) / 3));
     timeFont_.setBold(true);
     dateFont_ = timeFont_;
     dateFont_.setBold(false);

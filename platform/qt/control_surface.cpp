@@ -1,5 +1,6 @@
 #include "platform/qt/control_surface.h"
 
+#include "platform/qt/screen_pixels.h"
 #include "platform/qt/twips.h"
 #include "platform/screen_metrics.h"
 
@@ -7,10 +8,18 @@
 
 namespace quorant::qt {
 
-// A fixed size, so that the window or layout around the control keeps it.
-void ControlSurface::setHeight(float twips) { widget_.setFixedHeight(twipsToSize(twips, screen_.twipsPerPixelY())); }
+// A fixed size, so that the window or layout around the control keeps it;
+// in the screen's pixels, so that it never grows beyond the screen the
+// resolution names.
+void ControlSurface::setHeight(float twips)
+{
+    widget_.setFixedHeight(ScreenPixels(widget_).edge(twipsToSize(twips, screen_.twipsPerPixelY())));
+}
 
-void ControlSurface::setWidth(float twips) { widget_.setFixedWidth(twipsToSize(twips, screen_.twipsPerPixelX())); }
+void ControlSurface::setWidth(float twips)
+{
+    widget_.setFixedWidth(ScreenPixels(widget_).edge(twipsToSize(twips, screen_.twipsPerPixelX())));
+}
 
 void ControlSurface::setAutoRedraw(bool on)
 {

@@ -3,6 +3,7 @@
 #include "platform/qt/footer_button_widget.h"
 #include "platform/qt/maker_colours.h"
 #include "platform/qt/picture_file.h"
+#include "platform/qt/screen_pixels.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -83,7 +84,7 @@ void FooterWidget::placeButtons()
     const int margin = std::max(1, height() / 30);
     QFont labelFont = font();
     labelFont.setBold(true);
-    labelFont.setPixelSize(std::max(MinimumLabelPixels, height() / 7));
+    labelFont.setPixelSize(std::max(ScreenPixels(*this).length(MinimumLabelPixels), height() / 7));
     for (int number = 1; number <= ButtonCount; ++number) {
         const int left = (number - 1) * width() / ButtonCount;
         const int right = number * width() / ButtonCount;

@@ -23,7 +23,7 @@ public:
     static constexpr int ButtonCount = Footer::ButtonCount;
     static constexpr int ExitButton = Footer::ExitButton;
     // Labels stay legible on the smallest panel: a seventh of the footer's
-    // height, never less than this.
+    // height, never less than this many of the screen's pixels.
     static constexpr int MinimumLabelPixels = 12;
 
     FooterWidget(const QString& picturesFolder, std::shared_ptr<const TextTable> texts, QWidget* parent = nullptr);

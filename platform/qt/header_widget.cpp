@@ -2,6 +2,7 @@
 
 #include "platform/qt/maker_colours.h"
 #include "platform/qt/picture_loader.h"
+#include "platform/qt/screen_pixels.h"
 
 #include <QBackingStore>
 #include <QDateTime>
@@ -165,7 +166,7 @@ void HeaderWidget::prepareDrawing()
     } else if (!makerName_.isEmpty()) {
         QFont name = font();
         name.setBold(true);
-        name.setPixelSize(std::max(10, inner.height() / 2));
+        name.setPixelSize(std::max(ScreenPixels(*this).length(10), inner.height() / 2));
         painter.setFont(name);
         painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, makerName_);
     }

@@ -1,6 +1,7 @@
 #include "platform/qt/heading_widget.h"
 
 #include "platform/qt/maker_colours.h"
+#include "platform/qt/screen_pixels.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -12,9 +13,9 @@ namespace {
 
 constexpr qreal DesignPointSize = 26.25;
 
-// Points at the design scale, 96 logical pixels an inch, whatever the
-// font DPI setting: the heading's text fits the heading at any setting.
-int pixelsOf(qreal points) { return std::max(1, qRound(points * 96.0 / 72.0)); }
+// Points at the design scale, 96 of the screen's pixels an inch, whatever
+// the font DPI setting: the heading's text fits the heading at any setting.
+int screenPixelsOf(qreal points) { return std::max(1, qRound(points * 96.0 / 72.0)); }
 
 } // namespace
 
@@ -24,13 +25,13 @@ HeadingWidget::HeadingWidget(const QString& keyText, QWidget* parent)
     setFont(headingFont(DesignPointSize));
 }
 
-QFont HeadingWidget::headingFont(qreal points)
+QFont HeadingWidget::headingFont(qreal points) const
 {
     const QString designFamily = QStringLiteral("Lucida Sans Unicode");
     QFont font(QFontDatabase::families().contains(designFamily) ? designFamily : QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
-    font.setPixelSize(pixelsOf(points));
+    font.setPixelSize(ScreenPixels(*this).length(screenPixelsOf(points)));
     return font;
 }
 
@@ -47,7 +48,7 @@ void HeadingWidget::setFontPointSize(qreal points)
 {
     points_ = points;
     QFont changed = font();
-    changed.setPixelSize(pixelsOf(points));
+    changed.setPixelSize(ScreenPixels(*this).length(screenPixelsOf(points)));
     setFont(changed);
     update();
 }

@@ -31,7 +31,7 @@ public:
 
     // The heading font: Lucida Sans Unicode, or a free sans-serif font
     // where it is missing; bold.
-    static QFont headingFont(qreal points);
+    QFont headingFont(qreal points) const;
 
 signals:
     void textChanged(const QString& text);

@@ -1,6 +1,7 @@
 #include "platform/qt/panel_notice.h"
 
 #include "platform/qt/maker_colours.h"
+#include "platform/qt/screen_pixels.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -21,22 +22,24 @@ PanelNotice::PanelNotice(QWidget* parent)
     colours.setColor(QPalette::WindowText, MakerNavy);
     setPalette(colours);
 
+    const ScreenPixels pixels(*this);
     QFont titleFont = font();
     titleFont.setBold(true);
-    titleFont.setPixelSize(28);
+    titleFont.setPixelSize(pixels.length(28));
     title_->setFont(titleFont);
     QFont textFont = font();
-    textFont.setPixelSize(18);
+    textFont.setPixelSize(pixels.length(18));
     text_->setFont(textFont);
     text_->setWordWrap(true);
     retry_->setFont(textFont);
-    retry_->setMinimumSize(160, 56);
+    retry_->setMinimumSize(pixels.length(160), pixels.length(56));
     retry_->setFocusPolicy(Qt::NoFocus);
     connect(retry_, &QPushButton::clicked, this, &PanelNotice::retry);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(48, 48, 48, 48);
-    layout->setSpacing(24);
+    const int margin = pixels.length(48);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(pixels.length(24));
     layout->addWidget(title_);
     layout->addWidget(text_);
     layout->addWidget(retry_, 0, Qt::AlignLeft);

@@ -1,5 +1,7 @@
 #include "platform/qt/view_notice.h"
 
+#include "platform/qt/screen_pixels.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +28,8 @@ ViewNotice::ViewNotice(QWidget* parent)
 {
     setObjectName(QStringLiteral("viewNotice"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QString::fromLatin1(Style));
+    const ScreenPixels pixels(*this);
+    setStyleSheet(pixels.style(QString::fromLatin1(Style)));
     caption_->setObjectName(QStringLiteral("caption"));
     text_->setObjectName(QStringLiteral("text"));
     text_->setWordWrap(true);
@@ -38,8 +41,8 @@ ViewNotice::ViewNotice(QWidget* parent)
     words->addWidget(caption_);
     words->addWidget(text_, 1);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(20, 14, 20, 14);
-    layout->setSpacing(20);
+    layout->setContentsMargins(pixels.length(20), pixels.length(14), pixels.length(20), pixels.length(14));
+    layout->setSpacing(pixels.length(20));
     layout->addLayout(words, 1);
     layout->addWidget(ok_, 0, Qt::AlignVCenter);
     connect(ok_, &QPushButton::clicked, this, &ViewNotice::next);
@@ -89,9 +92,11 @@ void ViewNotice::next()
 void ViewNotice::place()
 {
     const QWidget* area = parentWidget();
-    const int width = std::min(area->width() - 32, std::max(area->width() * 4 / 5, 480));
-    const int height = std::min(area->height() - 32, std::max(heightForWidth(width), sizeHint().height()));
-    setGeometry((area->width() - width) / 2, 16, width, height);
+    const ScreenPixels pixels(*this);
+    const int gap = pixels.length(16);
+    const int width = std::min(area->width() - 2 * gap, std::max(area->width() * 4 / 5, pixels.length(480)));
+    const int height = std::min(area->height() - 2 * gap, std::max(heightForWidth(width), sizeHint().height()));
+    setGeometry((area->width() - width) / 2, gap, width, height);
 }
 
 bool ViewNotice::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include "platform/qt/address_url.h"
 #include "platform/qt/catalogue_page.h"
 #include "platform/qt/panel_notice.h"
+#include "platform/qt/screen_pixels.h"
 #include "platform/qt/view_notice.h"
 
 #include <QFileInfo>
@@ -135,7 +136,9 @@ void WebEngineBrowser::setDefaultZoom(double factor)
     resetZoom();
 }
 
-void WebEngineBrowser::resetZoom() { setZoomFactor(defaultZoom_); }
+// The page in the screen's pixels, as the rest of the control: a CSS pixel
+// is a screen pixel at the zoom of 1.
+void WebEngineBrowser::resetZoom() { setZoomFactor(defaultZoom_ / ScreenPixels(*this).ratio()); }
 
 QString WebEngineBrowser::locationName() const
 {

@@ -58,7 +58,7 @@ public:
     // The drives whose files the panel pages name by the control's path.
     void setDrives(const QMap<QChar, QString>& drives) { drives_ = drives; }
     void setDefaultZoom(double factor);
-    // Back to the default zoom (Ctrl+0).
+    // Back to the default zoom (Ctrl+0), in the screen's pixels.
     void resetZoom();
 
     bool isBusy() const noexcept { return requested_ || loading_ || replacing_; }
