@@ -11,8 +11,10 @@
 
 #include <QDir>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <exception>
+#include <utility>
 
 namespace quorant {
 
@@ -124,10 +126,33 @@ void QuorantWidgetPrivate::start()
 
 void QuorantWidgetPrivate::restart()
 {
+    showPending = false;
     started.reset();
     start();
     if (q.isVisible())
         started->control.UserControl_Show();
+}
+
+// A window being shown goes on the screen only after its children's show
+// events; a message box of the show would stand on a black screen. So the
+// show of a control in a window that is not there yet waits for the
+// event loop, which the window has reached by then.
+void QuorantWidgetPrivate::showWhenOnScreen()
+{
+    const QWindow* window = q.window()->windowHandle();
+    if (window && window->isExposed()) {
+        started->control.UserControl_Show();
+        return;
+    }
+    showPending = true;
+    QMetaObject::invokeMethod(
+        &q,
+        [this] {
+            if (!std::exchange(showPending, false) || !started || !q.isVisible())
+                return;
+            started->control.UserControl_Show();
+        },
+        Qt::QueuedConnection);
 }
 
 QuorantWidget::QuorantWidget(QWidget* parent) : QWidget(parent), d_(std::make_unique<QuorantWidgetPrivate>(*this))
@@ -181,7 +206,7 @@ void QuorantWidget::showEvent(QShowEvent* event)
     if (!d_->started)
         d_->start();
     d_->browser()->resetZoom();
-    d_->started->control.UserControl_Show();
+    d_->showWhenOnScreen();
 }
 
 void QuorantWidget::resizeEvent(QResizeEvent* event)

@@ -63,6 +63,8 @@ public:
     // widget were made again (and shown again when it is shown): Retry on
     // the notice that no start page was found.
     void restart();
+    // Raises the control's show once the window it is in is on the screen.
+    void showWhenOnScreen();
 
     // Of a started control only.
     qt::HeaderWidget* header() const { return started->header; }
@@ -75,6 +77,8 @@ public:
     QuorantWidget& q;
     QuorantSettings settings;
     std::optional<StartedControl> started;
+    // A show waits for the event loop (see showWhenOnScreen).
+    bool showPending = false;
 };
 
 } // namespace quorant

@@ -1,10 +1,16 @@
 #include "platform/qt/qt_message_box.h"
 
+#include "platform/qt/panel_style.h"
+#include "platform/qt/screen_pixels.h"
 #include "platform/qt/web_engine_browser.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -34,6 +40,35 @@ QWidget* panelWindow()
             holder = top;
     }
     return holder;
+}
+
+// The box in the panel's navy, its text as large as the notices'.
+const char* const BoxStyle = "QMessageBox{background:#1d3b5c;border:3px solid #c8d1db}"
+                             "QLabel{color:white;background:transparent;font-size:22px}";
+
+// The panel drawn before the box comes over it: a window just shown may
+// not be on the screen yet (the control's show waits for that, see
+// QuorantWidgetPrivate::showWhenOnScreen), and one that never comes there
+// (a window manager's other desktop) holds the box up only this long.
+constexpr int PanelWaitMilliseconds = 1000;
+
+void waitUntilOnScreen(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    if (!handle || !window.isVisible() || handle->isExposed())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (handle->isExposed() || waited.elapsed() >= PanelWaitMilliseconds)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec();
+    // Its first paint, which its exposure has asked for.
+    QCoreApplication::processEvents();
 }
 
 // Without a window manager the stacking order is the order of mapping:
@@ -69,6 +104,8 @@ void QtMessageBox::show(const std::wstring& text, const std::wstring& title)
         return;
     }
     QWidget* window = panelWindow();
+    if (window)
+        waitUntilOnScreen(*window);
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdWString(title), message, QMessageBox::Ok, window);
     box.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -78,6 +115,13 @@ void QtMessageBox::show(const std::wstring& text, const std::wstring& title)
     if (const QWidget* control = browser ? browser->parentWidget() : nullptr) {
         box.setPalette(control->palette());
         box.setFont(control->font());
+    }
+    // Touch-sized, as the notices' OK.
+    box.setStyleSheet(ScreenPixels(window ? *window : box)
+                          .style(QString::fromLatin1(BoxStyle) + QString::fromLatin1(PanelButtonStyle)));
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        ok->setIcon(QIcon());
+        ok->setObjectName(QStringLiteral("OK"));
     }
     new KeepAbove(box);
     box.exec();

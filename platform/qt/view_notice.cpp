@@ -1,5 +1,6 @@
 #include "platform/qt/view_notice.h"
 
+#include "platform/qt/panel_style.h"
 #include "platform/qt/screen_pixels.h"
 
 #include <QEvent>
@@ -15,10 +16,7 @@ namespace {
 const char* const Style = "QFrame#viewNotice{background:#1d3b5c;border:3px solid #c8d1db;border-radius:10px}"
                           "QLabel{color:white;background:transparent}"
                           "QLabel#caption{color:#c8d1db;font-size:16px;font-weight:bold}"
-                          "QLabel#text{font-size:22px}"
-                          "QPushButton{font-size:22px;font-weight:bold;color:#1d3b5c;background:#e4e9ef;"
-                          "border:2px solid #c8d1db;border-radius:8px;min-width:120px;min-height:56px}"
-                          "QPushButton:pressed{background:#aab8c6}";
+                          "QLabel#text{font-size:22px}";
 
 } // namespace
 
@@ -29,7 +27,7 @@ ViewNotice::ViewNotice(QWidget* parent)
     setObjectName(QStringLiteral("viewNotice"));
     setAttribute(Qt::WA_StyledBackground);
     const ScreenPixels pixels(*this);
-    setStyleSheet(pixels.style(QString::fromLatin1(Style)));
+    setStyleSheet(pixels.style(QString::fromLatin1(Style) + QString::fromLatin1(PanelButtonStyle)));
     caption_->setObjectName(QStringLiteral("caption"));
     text_->setObjectName(QStringLiteral("text"));
     text_->setWordWrap(true);

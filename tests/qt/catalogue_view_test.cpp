@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineSettings>
+#include <QWindow>
 
 namespace quorant::tests {
 
@@ -168,13 +169,23 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
         Qt::WindowModality modality = Qt::NonModal;
         QMessageBox::StandardButtons buttons;
         QWidget* parent = nullptr;
+        bool panelOnScreen = false;
+        QSize okInScreenPixels;
     };
     QList<Seen> seen;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen << Seen{box->windowTitle(),     box->text(),        box->icon(), box->windowModality(),
-                         box->standardButtons(), box->parentWidget()};
+            const QWidget* parent = box->parentWidget();
+            const QWidget* ok = box->button(QMessageBox::Ok);
+            seen << Seen{box->windowTitle(),
+                         box->text(),
+                         box->icon(),
+                         box->windowModality(),
+                         box->standardButtons(),
+                         box->parentWidget(),
+                         parent && parent->windowHandle() && parent->windowHandle()->isExposed(),
+                         inScreenPixels(*ok).size()};
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -189,6 +200,7 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     view_->setParent(&window);
     window.show();
 
+    ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty(); }, 5000));
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].title, QStringLiteral("Quorant"));
     EXPECT_EQ(seen[0].text,
@@ -198,6 +210,9 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     EXPECT_EQ(seen[0].modality, Qt::WindowModal) << "modal to the panel's window, which is its parent";
     EXPECT_EQ(seen[0].parent, &window);
     EXPECT_EQ(seen[0].buttons, QMessageBox::Ok);
+    EXPECT_TRUE(seen[0].panelOnScreen) << "the box comes over the panel, not over an empty screen";
+    EXPECT_GE(seen[0].okInScreenPixels.height(), 56) << "touch-sized, as the notices' OK";
+    EXPECT_GE(seen[0].okInScreenPixels.width(), 120);
     EXPECT_TRUE(parts().footer()->button(5)->isVisible());
     EXPECT_FALSE(parts().footer()->button(9)->isVisible());
     EXPECT_TRUE(waitForHeading(QStringLiteral("Page One"))) << "the show goes on after the box";

@@ -316,10 +316,10 @@ const Fault Faults[] = {
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
          EXPECT_EQ(qgetenv("QT_FONT_DPI"), "120");
-         EXPECT_EQ(test.view_->size(), QSize(1280, 1024)) << "the size the resolution variable names";
+         EXPECT_EQ(inScreenPixels(*test.view_), QRect(0, 0, 1280, 1024))
+             << "the screen's pixels the resolution variable names";
          const QWidget* exit = test.parts().footer()->button(FooterWidget::ExitButton);
-         const QRect exitArea(exit->mapTo(test.view_.get(), QPoint(0, 0)), exit->size());
-         EXPECT_TRUE(test.view_->rect().contains(exitArea)) << "Exit lies on the control";
+         EXPECT_TRUE(inScreenPixels(*test.view_).contains(inScreenPixels(*exit))) << "Exit lies on the control";
          EXPECT_LE(test.parts().heading()->fontMetrics().height(), test.parts().heading()->height());
      }},
     {"HugeAndCorruptPictures",

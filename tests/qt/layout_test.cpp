@@ -2,6 +2,7 @@
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/header_widget.h"
 #include "platform/qt/heading_widget.h"
+#include "platform/qt/screen_pixels.h"
 #include "platform/qt/web_engine_browser.h"
 #include "tests/qt/view_fixture.h"
 
@@ -53,6 +54,60 @@ TEST_F(LayoutTest, TheChildrenStandWhereTheTwipsSay)
         EXPECT_EQ(view_->size(), c.control);
         view_.reset();
     }
+}
+
+// At the scale the test runs at: ctest runs this again with
+// QT_SCALE_FACTOR 1.25, 1.5 and 2 and with QT_FONT_DPI 144, where a logical
+// pixel is more than one of the screen's.
+TEST_F(LayoutTest, TheControlCoversTheScreenPixelsTheResolutionNamesAtAnyScale)
+{
+    const struct {
+        int resolution;
+        QSize screen;
+        int headingPixels;
+    } cases[] = {{1280, {1280, 1024}, 35}, {1024, {1024, 768}, 25}, {800, {800, 600}, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resolution);
+        open(settingsFor(fixtureInstallation(), machine(L"TM-1", c.resolution)));
+        const qreal ratio = view_->devicePixelRatioF();
+        SCOPED_TRACE(ratio);
+        const QRect control = inScreenPixels(*view_);
+        // Whole logical pixels at a ratio such as 1.5 land within one of
+        // the screen's pixels, never beyond the screen.
+        EXPECT_LE(control.width(), c.screen.width());
+        EXPECT_LE(control.height(), c.screen.height());
+        EXPECT_GE(control.width(), c.screen.width() - 1);
+        EXPECT_GE(control.height(), c.screen.height() - 1);
+        const QWidget& footer = *parts().footer();
+        EXPECT_EQ(footer.geometry().bottom(), view_->rect().bottom()) << "the footer ends at the control's bottom";
+        EXPECT_EQ(footer.geometry().right(), view_->rect().right());
+        const QWidget& exit = *parts().footer()->button(qt::FooterWidget::ExitButton);
+        EXPECT_TRUE(exit.isVisible());
+        EXPECT_TRUE(control.contains(inScreenPixels(exit))) << "Exit lies on the control";
+        const HeadingWidget& heading = *parts().heading();
+        EXPECT_NEAR(heading.font().pixelSize() * ratio, c.headingPixels, ratio) << "in the screen's pixels";
+        EXPECT_LE(heading.fontMetrics().height(), heading.height()) << "the heading's text fits it";
+        EXPECT_DOUBLE_EQ(parts().browser()->zoomFactor() * ratio, 1.0) << "a CSS pixel is a screen pixel";
+        view_.reset();
+    }
+}
+
+TEST(ScreenPixelsTest, LogicalPixelsOfScreenPixels)
+{
+    QWidget widget;
+    const ScreenPixels pixels(widget);
+    const qreal ratio = widget.devicePixelRatioF();
+    for (int screen : {0, 1, 3, 56, 104, 149, 600, 819, 916, 1023, 1024, 1280}) {
+        SCOPED_TRACE(screen);
+        const int edge = pixels.edge(screen);
+        EXPECT_LE(edge * ratio, screen + 1e-9) << "never beyond the screen's pixel";
+        EXPECT_GT((edge + 1) * ratio, screen) << "the last logical pixel before it";
+        EXPECT_NEAR(pixels.length(screen), screen / ratio, 0.5 + 1e-9);
+    }
+    const ScreenPixels doubled(2.0);
+    EXPECT_EQ(doubled.length(1), 1) << "a line stays a line";
+    EXPECT_EQ(doubled.style(QStringLiteral("QLabel{font-size:22px;border:3px solid #c8d1db;margin:0px}")),
+              QStringLiteral("QLabel{font-size:11px;border:2px solid #c8d1db;margin:0px}"));
 }
 
 } // namespace

@@ -50,6 +50,7 @@ void ViewFixture::open(const QuorantSettings& settings)
 {
     create(settings);
     view_->show();
+    ASSERT_TRUE(waitUntil([this] { return !parts().showPending; })) << "the control's show never came";
 }
 
 bool ViewFixture::waitUntil(const std::function<bool()>& condition, int milliseconds)
@@ -68,6 +69,13 @@ void ViewFixture::clickFooterButton(int number)
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible()) << "footer button " << number << " is not shown";
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QRect inScreenPixels(const QWidget& widget)
+{
+    const qreal ratio = widget.devicePixelRatioF();
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return QRectF(QPointF(at) * ratio, QSizeF(widget.size()) * ratio).toRect();
 }
 
 std::string ViewFixture::errorLog() const { return harness::readWhole(scratch_.path() / "errors.log"); }

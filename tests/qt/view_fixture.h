@@ -5,6 +5,7 @@
 
 #include <quorant/process_variable_store.h>
 
+#include <QRect>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@
 #include <memory>
 
 namespace quorant::tests {
+
+// A widget's place in its window, in the screen's pixels (Qt's logical
+// pixels times the device pixel ratio).
+QRect inScreenPixels(const QWidget& widget);
 
 // A catalogue view on an installation (panel/ and drives/D/), with its
 // error log in a scratch folder and every heading it showed recorded.
@@ -28,7 +33,8 @@ protected:
     QuorantSettings settingsFor(const QString& installation, std::shared_ptr<ProcessVariableStore> variables) const;
     // Creates the view (the control starts up) without showing it.
     void create(const QuorantSettings& settings);
-    // Creates and shows the view (the control's show).
+    // Creates and shows the view, and waits for the control's show, which
+    // comes once the view's window is on the screen.
     void open(const QuorantSettings& settings);
 
     bool waitUntil(const std::function<bool()>& condition, int milliseconds = PatienceMilliseconds);
