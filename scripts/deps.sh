@@ -11,6 +11,7 @@ packages=(
   qt6-tools-dev
   dpkg-dev file lintian
   fonts-dejavu-core valgrind
+  xvfb x11-xserver-utils x11-utils xdotool
 )
 
 # Extra packages a script needs for itself may follow as arguments.
