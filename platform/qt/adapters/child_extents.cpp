@@ -1,0 +1,59 @@
+#include "platform/qt/adapters/child_extents.h"
+
+#include "host/child_control.h"
+#include "host/failure.h"
+#include "platform/qt/adapters/twips.h"
+#include "platform/qt/widgets/screen_pixels.h"
+#include "platform/screen_metrics.h"
+
+#include <QWidget>
+
+namespace quorant::qt {
+
+namespace {
+
+float ChildExtents::Twips::*memberFor(std::wstring_view property)
+{
+    if (property == property::Left)
+        return &ChildExtents::Twips::Left;
+    if (property == property::Top)
+        return &ChildExtents::Twips::Top;
+    if (property == property::Width)
+        return &ChildExtents::Twips::Width;
+    if (property == property::Height)
+        return &ChildExtents::Twips::Height;
+    throw Failure::runtime(errors::MemberNotSupported);
+}
+
+} // namespace
+
+ChildExtents::ChildExtents(QWidget& widget, const ScreenMetrics& screen, Twips designTime)
+    : widget_(widget), screen_(screen), twips_(designTime)
+{
+    place();
+}
+
+Variant ChildExtents::get(std::wstring_view property) const { return Variant::r4(twips_.*memberFor(property)); }
+
+void ChildExtents::put(std::wstring_view property, const Variant& value)
+{
+    float Twips::*member = memberFor(property);
+    twips_.*member = value.toFloat();
+    place();
+}
+
+void ChildExtents::place()
+{
+    const float x = screen_.twipsPerPixelX();
+    const float y = screen_.twipsPerPixelY();
+    const int left = twipsToPixels(twips_.Left, x);
+    const int top = twipsToPixels(twips_.Top, y);
+    // Edges in the screen's pixels, then in logical ones: children that
+    // meet on the screen meet in the widget too.
+    const ScreenPixels pixels(widget_);
+    const int right = pixels.edge(left + twipsToSize(twips_.Width, x));
+    const int bottom = pixels.edge(top + twipsToSize(twips_.Height, y));
+    widget_.setGeometry(pixels.edge(left), pixels.edge(top), right - pixels.edge(left), bottom - pixels.edge(top));
+}
+
+} // namespace quorant::qt

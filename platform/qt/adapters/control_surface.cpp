@@ -1,0 +1,30 @@
+#include "platform/qt/adapters/control_surface.h"
+
+#include "platform/qt/adapters/twips.h"
+#include "platform/qt/widgets/screen_pixels.h"
+#include "platform/screen_metrics.h"
+
+#include <QWidget>
+
+namespace quorant::qt {
+
+// A fixed size, so that the window or layout around the control keeps it;
+// in the screen's pixels, so that it never grows beyond the screen the
+// resolution names.
+void ControlSurface::setHeight(float twips)
+{
+    widget_.setFixedHeight(ScreenPixels(widget_).edge(twipsToSize(twips, screen_.twipsPerPixelY())));
+}
+
+void ControlSurface::setWidth(float twips)
+{
+    widget_.setFixedWidth(ScreenPixels(widget_).edge(twipsToSize(twips, screen_.twipsPerPixelX())));
+}
+
+void ControlSurface::setAutoRedraw(bool on)
+{
+    if (!on)
+        widget_.update();
+}
+
+} // namespace quorant::qt
