@@ -7,6 +7,7 @@
 
 #include <quorant/process_variable_names.h>
 
+#include <QEventLoop>
 #include <QTest>
 
 namespace quorant::tests {
@@ -50,7 +51,12 @@ void ViewFixture::open(const QuorantSettings& settings)
 {
     create(settings);
     view_->show();
-    ASSERT_TRUE(waitUntil([this] { return !parts().showPending; })) << "the control's show never came";
+    // The control's show, posted by the show event, comes first; the loop
+    // ends right after it, so that what the show starts is still to come.
+    QEventLoop loop;
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    loop.exec();
+    ASSERT_FALSE(parts().showPending) << "the control's show never came";
 }
 
 bool ViewFixture::waitUntil(const std::function<bool()>& condition, int milliseconds)
