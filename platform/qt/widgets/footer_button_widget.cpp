@@ -32,8 +32,9 @@ void FooterButtonWidget::readPicture()
     if (pictureFile_.isEmpty())
         return;
     readFor_ = face().size();
-    // Before the footer is laid out the face's size is not known yet.
-    picture_ = loadPicture(pictureFile_, readFor_.isEmpty() ? QSize() : readFor_);
+    // Before the footer is laid out the face's size is not known yet. In
+    // the screen's pixels, which a logical pixel may hold several of.
+    picture_ = loadPicture(pictureFile_, readFor_.isEmpty() ? QSize() : readFor_ * devicePixelRatioF());
 }
 
 void FooterButtonWidget::resizeEvent(QResizeEvent*)

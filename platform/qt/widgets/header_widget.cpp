@@ -124,7 +124,7 @@ QRect HeaderWidget::dateLine() const
 void HeaderWidget::resizeEvent(QResizeEvent*)
 {
     if (!logo_.isNull() && !logoArea().isEmpty())
-        logo_ = loadPicture(logoFile_, logoArea().size());
+        logo_ = loadPicture(logoFile_, logoArea().size() * devicePixelRatioF());
     prepareDrawing();
 }
 
