@@ -58,8 +58,8 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("machine"))) {
         bool number = false;
         const int machine = parser.value(QStringLiteral("machine")).toInt(&number);
-        if (!number || machine < -32768 || machine > 32767)
-            return mistake(QStringLiteral("--machine takes a machine number"));
+        if (!number || machine < 1 || machine > 32767)
+            return mistake(QStringLiteral("--machine takes a machine number from 1"));
         options.machine = machine;
     }
     return ParsedCheckOptions{options, {}, 0};

@@ -18,6 +18,9 @@ struct MachineChecked {
 struct CheckResult {
     Report report;
     std::vector<MachineChecked> machines; // those the control ran for; none when it could not run
+    // A command line that asks for what the installation does not have
+    // (a machine beyond the machine count); the report is then incomplete.
+    std::string commandLineMistake;
 };
 
 // Runs the control once per machine of the installation and reports what

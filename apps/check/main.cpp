@@ -43,6 +43,10 @@ int main(int argc, char** argv)
     }
     const Installation installation = installationOf(folder, options);
     CheckResult result = checkInstallation(installation, options);
+    if (!result.commandLineMistake.empty()) {
+        std::fprintf(stderr, "quorant-check: %s\n", result.commandLineMistake.c_str());
+        return 2;
+    }
     if (!options.renderFolder.isEmpty())
         renderScreens(installation, options, result.machines, result.report.section("Screens"));
 
