@@ -1,6 +1,7 @@
 #include "apps/check/checker.h"
 
 #include "apps/check/call_journal.h"
+#include "apps/check/catalogue_crawl.h"
 #include "apps/check/check_options.h"
 #include "apps/check/control_run.h"
 #include "apps/check/ini_analysis.h"
@@ -14,6 +15,7 @@
 #include "host/failure.h"
 #include "host/text.h"
 #include "host/variant.h"
+#include "platform/qt/address_url.h"
 #include "standin/text_table.h"
 
 #include <quorant/process_variable_names.h>
@@ -381,8 +383,32 @@ void reportFailures(const ControlRun& run, Section& out)
         out.fact("reports", "none");
 }
 
+// The drives as the panel's browser is given them.
+QMap<QChar, QString> driveFoldersOf(const Installation& installation)
+{
+    QMap<QChar, QString> drives;
+    for (const auto& [letter, folder] : installation.drives)
+        drives[QChar(static_cast<char16_t>(letter))] = QString::fromLocal8Bit(folder.string());
+    return drives;
+}
+
+void reportCatalogue(const ControlRun& run, const Installation& installation, const CatalogueCrawl& crawl,
+                     Section& out)
+{
+    const posix::PosixFileSystem files(driveMapOf(installation));
+    const std::optional<QUrl> start = qt::urlForAddress(run.members.StartPage, files);
+    if (run.members.StartPage.empty() || !start || !start->isLocalFile()) {
+        out.fact("pages reached", "none: no start page on a drive");
+        return;
+    }
+    const std::vector<PageReached> pages = crawl.crawl(*start, out);
+    out.fact("pages reached", std::to_string(pages.size()));
+    for (const PageReached& page : pages)
+        out.fact(page.address.toStdString(), inQuotes(fromUtf8(page.heading)));
+}
+
 void reportMachine(const ControlRun& run, const Installation& installation, const std::optional<TextTable>& texts,
-                   const std::optional<IniSections>& ini, Report& report)
+                   const std::optional<IniSections>& ini, const CatalogueCrawl& crawl, Report& report)
 {
     const QuorantMembers& m = run.members;
     const ResolutionState& r = run.resolution;
@@ -417,6 +443,7 @@ void reportMachine(const ControlRun& run, const Installation& installation, cons
         reportMachineSection(run, *ini, footer);
     reportFooter(run, installation, texts, footer);
     reportFailures(run, report.section(title + ": failure reports and messages"));
+    reportCatalogue(run, installation, crawl, report.section(title + ": catalogue"));
 }
 
 } // namespace
@@ -467,8 +494,13 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
     const std::optional<IniSections> ini = reportIniFile(
         runs.front(), installation, count > 0 ? std::optional<int>(count) : std::nullopt, report.section("INI file"));
     reportExitPictures(installation, runs.front(), report.section("Exit button"));
+    // The panel's browser as the viewer sets it up: the default settings,
+    // the installation's drives.
+    const QMap<QChar, QString> drives = driveFoldersOf(installation);
+    const qt::NavigationPolicy policy(BrowserSettings{}, drives.values());
+    const CatalogueCrawl crawl(policy, drives);
     for (const ControlRun& run : runs) {
-        reportMachine(run, installation, texts, ini, report);
+        reportMachine(run, installation, texts, ini, crawl, report);
         result.machines.push_back(MachineChecked{run.members.MachineNumber, toUtf8(run.members.MachineDesignation)});
     }
     return result;
