@@ -36,11 +36,13 @@ std::string utf8(const QString& text) { return text.toStdString(); }
 
 fs::path hostPath(const QString& file) { return fs::path(file.toLocal8Bit().toStdString()); }
 
-std::string readWhole(const QString& file)
+// nullopt when the file cannot be read.
+std::optional<std::string> readWhole(const QString& file)
 {
     std::ifstream in(hostPath(file), std::ios::binary);
     std::ostringstream content;
-    content << in.rdbuf();
+    if (!in || !(content << in.rdbuf()))
+        return std::nullopt;
     return content.str();
 }
 
@@ -226,17 +228,33 @@ struct CatalogueCrawl::State {
         }
     }
 
+    void unreadable(const QUrl& url)
+    {
+        out.warning("page-unreadable", utf8(address(url)) + " cannot be read, so the panel shows an error page in "
+                                                            "its place");
+    }
+
     void scanStylesheet(const QUrl& sheet)
     {
         std::set<std::string> said;
-        for (const Reference& reference : scanCss(readWhole(sheet.toLocalFile())))
+        const std::optional<std::string> text = readWhole(fileOf(sheet));
+        if (!text) {
+            unreadable(sheet);
+            return;
+        }
+        for (const Reference& reference : scanCss(*text))
             follow(reference, sheet, sheet, said);
     }
 
     void scanPage(const Queued& queued)
     {
         const QString file = fileOf(queued.url);
-        const HtmlPage page = scanHtml(readWhole(file));
+        const std::optional<std::string> text = readWhole(file);
+        if (!text) {
+            unreadable(queued.url);
+            return;
+        }
+        const HtmlPage page = scanHtml(*text);
         anchorsOf[file] = page.anchors;
         const std::string heading = headingOf(page.title, queued.url);
         reached.push_back(PageReached{queued.url, address(queued.url), heading});
@@ -314,7 +332,7 @@ std::vector<PageReached> CatalogueCrawl::crawl(const QUrl& start, Section& out) 
                                          " pages (at most " + std::to_string(bounds_.pages) + " pages and " +
                                          std::to_string(bounds_.time.count() / 1000) +
                                          " s); the pages beyond were not checked");
-    else
+    else if (!state.reached.empty())
         state.reportOrphans(start);
     return std::move(state.reached);
 }

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 struct CheckRun {
     int exitCode;
     QByteArray output;
+    QByteArray errors;
 };
 
 CheckRun runCheck(const QStringList& arguments)
@@ -21,7 +22,7 @@ CheckRun runCheck(const QStringList& arguments)
     QProcess check;
     check.start(QStringLiteral(QUORANT_CHECK_PROGRAM), arguments);
     EXPECT_TRUE(check.waitForFinished(150000));
-    return CheckRun{check.exitCode(), check.readAllStandardOutput()};
+    return CheckRun{check.exitCode(), check.readAllStandardOutput(), check.readAllStandardError()};
 }
 
 TEST(CheckCommand, WritesJsonWithTheExitCode)
@@ -62,7 +63,45 @@ TEST(CheckCommand, RendersEveryResolutionWithAContactSheet)
 
 TEST(CheckCommand, RefusesAMistakenCommandLine)
 {
-    EXPECT_EQ(runCheck({QStringLiteral("--resolution"), QStringLiteral("1152")}).exitCode, 2);
+    struct Case {
+        QStringList arguments;
+        const char* message; // on standard error
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--resolution"), QStringLiteral("1152")}, "--resolution takes 1280, 1024 or 800"},
+        {{QStringLiteral("--machine"), QStringLiteral("0")}, "--machine takes a machine number from 1"},
+        // The demo's variables file counts two machines.
+        {{QStringLiteral("--machine"), QStringLiteral("3")}, "--machine 3: the variables file counts 2 machines"},
+    };
+    for (const Case& c : cases) {
+        const CheckRun run = runCheck(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+        EXPECT_TRUE(run.errors.contains(c.message)) << run.errors.toStdString();
+    }
+}
+
+// A wide-text INI file's NULs must not reach a report that a build server
+// keeps or parses.
+TEST(CheckCommand, WritesNoNulOfAWideTextIni)
+{
+    const harness::ScratchFolder scratch;
+    for (const char* part : {"panel", "drives"})
+        fs::copy(fs::path(QUORANT_DEMO_DIR) / part, scratch.path() / part, fs::copy_options::recursive);
+    const fs::path ini = scratch.path() / "panel/Quorant/Quorant.ini";
+    const QString text = QString::fromStdString(harness::readWhole(ini));
+    QByteArray wide("\xFF\xFE", 2);
+    wide += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    scratch.write("panel/Quorant/Quorant.ini", wide.toStdString());
+    const QStringList install = {QStringLiteral("--install"), QString::fromStdString(scratch.path().string())};
+    const CheckRun textRun = runCheck(install);
+    const CheckRun jsonRun = runCheck(install + QStringList{QStringLiteral("--json")});
+    for (const CheckRun* run : {&textRun, &jsonRun}) {
+        EXPECT_EQ(run->exitCode, 2);
+        EXPECT_FALSE(run->output.contains('\0'));
+        EXPECT_TRUE(run->output.contains("UTF-16 little-endian with byte-order mark")) << run->output.toStdString();
+    }
+    EXPECT_EQ(nlohmann::json::parse(jsonRun.output.toStdString())["exit_code"], 2);
 }
 
 } // namespace
