@@ -1,5 +1,6 @@
 #include "component/component_module.h"
 
+#include "component/wide_text_watch.h"
 #include "control/module_state.h"
 #include "host/failure.h"
 #include "platform/posix/posix_environment.h"
@@ -47,8 +48,12 @@ StandInSettings standInSettingsOf(const QuorantSettings& settings)
 struct ComponentModule::Parts {
     explicit Parts(const QuorantSettings& given)
         : settings(given), fileSystem(driveMapOf(given.drives)), triedFiles(fileSystem, fileSystem),
+          wideTextWatch(triedFiles,
+                        [this](const std::wstring& text) {
+                            state.global.errors.ErrMessage(errors::BadFileNameOrNumber, text, L"Quorant", L"OpenIni");
+                        }),
           messageBox(given.unattended), components(standInSettingsOf(given), std::cerr),
-          state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, std::cerr})
+          state(ProcessPlatform{components, environment, wideTextWatch, messageBox, screen, moduleInfo, std::cerr})
     {
         // Each not-found message is reported too: a box may be answered by
         // no one, and the report says which file, section and entry.
@@ -61,6 +66,9 @@ struct ComponentModule::Parts {
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
     qt::TriedFiles triedFiles;
+    // The INI file's wide encoding goes to the error log, as the reader
+    // cannot tell it.
+    WideTextWatch wideTextWatch;
     posix::PosixModuleInfo moduleInfo;
     qt::QtMessageBox messageBox;
     qt::QtScreenMetrics screen;

@@ -9,6 +9,7 @@
 #include "platform/qt/panel_notice.h"
 #include "platform/qt/web_engine_browser.h"
 #include "tests/qt/view_fixture.h"
+#include "testing/harness/scratch_folder.h"
 #include <quorant/process_variable_names.h>
 
 #include <QDir>
@@ -344,6 +345,21 @@ const Fault Faults[] = {
          EXPECT_LE(back->picture().width(), back->width()) << "read at the size it is shown";
          EXPECT_TRUE(test.parts().footer()->button(6)->picture().isNull());
      }},
+    {"WideTextIni",
+     {{"Start.html", StartPage}},
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         const auto ini = test.scratch_.path() / "install/panel/Quorant/Quorant.ini";
+         const QString text = QString::fromStdString(harness::readWhole(ini));
+         QByteArray wide("\xFF\xFE", 2);
+         wide += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+         test.scratch_.write("install/panel/Quorant/Quorant.ini", wide.toStdString());
+     },
+     nullptr,
+     QStringLiteral("Fault Start"),
+     "is saved as UTF-16 little-endian with byte-order mark, which the INI reader does not read",
+     3000,
+     nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTableTest, ::testing::ValuesIn(Faults),
