@@ -186,7 +186,10 @@ struct CatalogueCrawl::State {
         if (scheme == QLatin1String("javascript") || scheme == QLatin1String("data") ||
             scheme == QLatin1String("blob") || scheme == QLatin1String("about"))
             return;
-        if (!crawl.policy_.allows(target)) {
+        // Pages the operator goes to, and frames, are navigations; the rest
+        // are the page's own requests.
+        const bool navigation = reference.kind == ReferenceKind::Link || reference.kind == ReferenceKind::Frame;
+        if (navigation ? !crawl.policy_.allows(target) : !crawl.policy_.allowsRequest(target)) {
             out.warning("reference-refused", at + ": the " + std::string(referenceKindName(reference.kind)) + " \"" +
                                                  reference.value + "\" leads to " + utf8(address(target)) +
                                                  ", which the panel's navigation policy refuses (a notice instead): " +
@@ -211,7 +214,7 @@ struct CatalogueCrawl::State {
                 scanStylesheet(target);
             return;
         }
-        if (reference.kind != ReferenceKind::Link && reference.kind != ReferenceKind::Frame)
+        if (!navigation)
             return;
         if (PageSuffixes.contains(suffix)) {
             enqueuePage(target, reference.kind == ReferenceKind::Link);
