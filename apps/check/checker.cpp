@@ -43,14 +43,6 @@ std::string number(float value)
     return out.str();
 }
 
-posix::DriveMap driveMapOf(const Installation& installation)
-{
-    posix::DriveMap map;
-    for (const auto& [letter, folder] : installation.drives)
-        map.map(letter, folder);
-    return map;
-}
-
 // 0 when the file has none the control can read.
 int machineCountOf(const ProcessVariableStore& store)
 {
@@ -383,32 +375,26 @@ void reportFailures(const ControlRun& run, Section& out)
         out.fact("reports", "none");
 }
 
-// The drives as the panel's browser is given them.
-QMap<QChar, QString> driveFoldersOf(const Installation& installation)
-{
-    QMap<QChar, QString> drives;
-    for (const auto& [letter, folder] : installation.drives)
-        drives[QChar(static_cast<char16_t>(letter))] = QString::fromLocal8Bit(folder.string());
-    return drives;
-}
-
-void reportCatalogue(const ControlRun& run, const Installation& installation, const CatalogueCrawl& crawl,
-                     Section& out)
+std::vector<PageReached> reportCatalogue(const ControlRun& run, const Installation& installation,
+                                         const CatalogueCrawl& crawl, Section& out)
 {
     const posix::PosixFileSystem files(driveMapOf(installation));
     const std::optional<QUrl> start = qt::urlForAddress(run.members.StartPage, files);
     if (run.members.StartPage.empty() || !start || !start->isLocalFile()) {
         out.fact("pages reached", "none: no start page on a drive");
-        return;
+        return {};
     }
-    const std::vector<PageReached> pages = crawl.crawl(*start, out);
+    std::vector<PageReached> pages = crawl.crawl(*start, out);
     out.fact("pages reached", std::to_string(pages.size()));
     for (const PageReached& page : pages)
         out.fact(page.address.toStdString(), inQuotes(fromUtf8(page.heading)));
+    return pages;
 }
 
-void reportMachine(const ControlRun& run, const Installation& installation, const std::optional<TextTable>& texts,
-                   const std::optional<IniSections>& ini, const CatalogueCrawl& crawl, Report& report)
+// The pages of the machine's catalogue that the crawl reached.
+std::vector<PageReached> reportMachine(const ControlRun& run, const Installation& installation,
+                                       const std::optional<TextTable>& texts, const std::optional<IniSections>& ini,
+                                       const CatalogueCrawl& crawl, Report& report)
 {
     const QuorantMembers& m = run.members;
     const ResolutionState& r = run.resolution;
@@ -443,7 +429,7 @@ void reportMachine(const ControlRun& run, const Installation& installation, cons
         reportMachineSection(run, *ini, footer);
     reportFooter(run, installation, texts, footer);
     reportFailures(run, report.section(title + ": failure reports and messages"));
-    reportCatalogue(run, installation, crawl, report.section(title + ": catalogue"));
+    return reportCatalogue(run, installation, crawl, report.section(title + ": catalogue"));
 }
 
 } // namespace
@@ -496,12 +482,15 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
     reportExitPictures(installation, runs.front(), report.section("Exit button"));
     // The panel's browser as the viewer sets it up: the default settings,
     // the installation's drives.
-    const QMap<QChar, QString> drives = driveFoldersOf(installation);
+    const QMap<QChar, QString> drives = browserDrivesOf(installation);
     const qt::NavigationPolicy policy(BrowserSettings{}, drives.values());
     const CatalogueCrawl crawl(policy, drives);
     for (const ControlRun& run : runs) {
-        reportMachine(run, installation, texts, ini, crawl, report);
-        result.machines.push_back(MachineChecked{run.members.MachineNumber, toUtf8(run.members.MachineDesignation)});
+        std::vector<PageReached> pages = reportMachine(run, installation, texts, ini, crawl, report);
+        const QSize browser(static_cast<int>(run.browserWidthTwips / TwipsPerPixel),
+                            static_cast<int>(run.browserHeightTwips / TwipsPerPixel));
+        result.machines.push_back(MachineChecked{run.members.MachineNumber, toUtf8(run.members.MachineDesignation),
+                                                 browser, std::move(pages)});
     }
     return result;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "apps/check/catalogue_crawl.h"
 #include "apps/check/report.h"
+
+#include <QSize>
 
 #include <string>
 #include <vector>
@@ -13,6 +16,10 @@ struct Installation;
 struct MachineChecked {
     int number;
     std::string designation;
+    // The browser's area at the machine's resolution, in pixels, and the
+    // pages the crawl reached, the start page first.
+    QSize browserSize;
+    std::vector<PageReached> pages;
 };
 
 struct CheckResult {

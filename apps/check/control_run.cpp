@@ -18,14 +18,6 @@ namespace {
 // than that mean it never would.
 constexpr int MaxTicks = 20;
 
-posix::DriveMap driveMapOf(const Installation& installation)
-{
-    posix::DriveMap map;
-    for (const auto& [letter, folder] : installation.drives)
-        map.map(letter, folder);
-    return map;
-}
-
 } // namespace
 
 std::wstring pageName(const std::filesystem::path& file)
@@ -78,6 +70,8 @@ ControlRun runControl(const Installation& installation, std::shared_ptr<ProcessV
     run.footer = footer.buttons();
     run.footerHeightTwips = footer.extents().height();
     run.footerWidthTwips = footer.extents().width();
+    run.browserHeightTwips = browser.extents().height();
+    run.browserWidthTwips = browser.extents().width();
     run.headingTexts = heading.texts();
     run.fontClass = heading.fontClass();
     run.reports = components.reports();

@@ -1,5 +1,6 @@
 #include "testing/harness/scratch_folder.h"
 
+#include <QImage>
 #include <QProcess>
 
 #include <nlohmann/json.hpp>
@@ -48,17 +49,25 @@ TEST(CheckCommand, WritesJsonWithTheExitCode)
     EXPECT_TRUE(found) << report.dump(2);
 }
 
-TEST(CheckCommand, RendersEveryResolutionWithAContactSheet)
+TEST(CheckCommand, RendersEveryResolutionAndEveryPageWithContactSheets)
 {
     const harness::ScratchFolder scratch;
     const fs::path screens = scratch.path() / "screens";
     const CheckRun run = runCheck({QStringLiteral("--machine"), QStringLiteral("2"), QStringLiteral("--render"),
-                                   QString::fromStdString(screens.string())});
+                                   QString::fromStdString(screens.string()), QStringLiteral("--all-pages")});
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     for (const char* width : {"1280", "1024", "800"})
         EXPECT_TRUE(fs::is_regular_file(screens / (std::string("machine2-") + width + ".png"))) << width;
     const std::string index = harness::readWhole(screens / "index.html");
     EXPECT_NE(index.find("<img src=\"machine2-800.png\""), std::string::npos) << index;
+    // Every page of the demo's second machine, at the browser's size at 1280.
+    const QImage first(QString::fromStdString((screens / "machine2-page001.png").string()));
+    EXPECT_EQ(first.size(), QSize(1280, 764));
+    EXPECT_TRUE(fs::is_regular_file(screens / "machine2-page007.png"));
+    const std::string sheet = harness::readWhole(screens / "pages.html");
+    EXPECT_NE(sheet.find("D:\\Documentation\\RT-250\\maintenance.html<br>\"RT-250 · Maintenance schedule\""),
+              std::string::npos)
+        << sheet;
 }
 
 TEST(CheckCommand, RefusesAMistakenCommandLine)
