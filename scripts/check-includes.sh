@@ -25,7 +25,7 @@ rules=(
   "testing/qt/|$core testing/qt"
   "testing/|$core services ini control testing"
   "apps/sim/|$core services ini control standin testing apps/sim"
-  "apps/check/|$core platform/posix services ini control standin apps/common apps/check"
+  "apps/check/|$core platform/posix platform/qt services ini control standin apps/common apps/check"
   "apps/viewer/|apps/common apps/viewer"
   "apps/|$core platform/posix platform/qt services ini control standin component apps/common"
   "designer/|designer"
