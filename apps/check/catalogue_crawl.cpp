@@ -199,7 +199,11 @@ struct CatalogueCrawl::State {
         if (!target.isLocalFile())
             return; // a web page of an allowed host: not fetched
         const QString file = fileOf(target);
-        switch (kindOf(file)) {
+        // Links to places of one missing page are said once a page.
+        const FileKind kind = kindOf(file);
+        if (kind != FileKind::File && !said.insert(utf8(file)).second)
+            return;
+        switch (kind) {
         case FileKind::Missing: missing(reference, target, at); return;
         case FileKind::Folder:
             out.warning("reference-folder", at + ": the " + std::string(referenceKindName(reference.kind)) + " \"" +
