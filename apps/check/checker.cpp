@@ -449,10 +449,10 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
     }
     where.fact("project", installation.project.string());
     for (const auto& [letter, folder] : installation.drives) {
-        const std::string drive = std::string("drive ") + static_cast<char>(letter) + ":";
+        const std::string drive = std::string("drive ") + static_cast<char>(letter);
         where.fact(drive, folder.string());
         if (!fs::is_directory(folder, error))
-            where.warning("drive-missing", "the folder " + folder.string() + " of " + drive +
+            where.warning("drive-missing", "the folder " + folder.string() + " of " + drive + ":" +
                                                (fs::exists(folder, error) ? " is a file, not a folder"
                                                                           : " does not exist") +
                                                ", so no page on that drive can be found");
