@@ -217,6 +217,13 @@ std::string candidateState(const std::wstring& candidate, const posix::PosixFile
                                                 " differs from it only in letter case, which counts on this system");
         return text + "missing (" + near->filename().string() + " differs only in letter case)";
     }
+    // A drive mapped to a folder that is not there explains every miss on it.
+    if (candidate.size() >= 2 && candidate[1] == L':') {
+        const std::optional<fs::path> root = files.hostPathOf(candidate.substr(0, 2) + L"\\");
+        if (root && !fs::is_directory(*root, error))
+            return text + "missing (the folder " + root->string() + " of drive " + toUtf8(candidate.substr(0, 2)) +
+                   " does not exist)";
+    }
     return text + "missing";
 }
 

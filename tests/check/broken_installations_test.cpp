@@ -261,7 +261,7 @@ const std::vector<Mistake> Mistakes = {
      [](const DemoCopy&) {},
      {"drive-missing", "start-page-missing"},
      2,
-     "does not exist, so no page on that drive can be found",
+     "of drive D: does not exist, so no page on that drive can be found",
      {},
      [](const DemoCopy& d, CheckOptions& options) {
          options.drives[QLatin1Char('D')] = QString::fromStdString((d.folder() / "no-such-folder").string());
