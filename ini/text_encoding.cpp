@@ -63,12 +63,14 @@ const char* wideTextName(const WideText& text)
         return text.byteOrderMark ? "UTF-16 little-endian with byte-order mark"
                                   : "UTF-16 little-endian without byte-order mark";
     case WideEncoding::Utf16BigEndian:
-        return text.byteOrderMark ? "UTF-16 big-endian with byte-order mark" : "UTF-16 big-endian without byte-order mark";
+        return text.byteOrderMark ? "UTF-16 big-endian with byte-order mark"
+                                  : "UTF-16 big-endian without byte-order mark";
     case WideEncoding::Utf32LittleEndian:
         return text.byteOrderMark ? "UTF-32 little-endian with byte-order mark"
                                   : "UTF-32 little-endian without byte-order mark";
     case WideEncoding::Utf32BigEndian:
-        return text.byteOrderMark ? "UTF-32 big-endian with byte-order mark" : "UTF-32 big-endian without byte-order mark";
+        return text.byteOrderMark ? "UTF-32 big-endian with byte-order mark"
+                                  : "UTF-32 big-endian without byte-order mark";
     }
     return "";
 }

@@ -27,10 +27,10 @@ const std::set<QString> PageSuffixes = {QStringLiteral("html"), QStringLiteral("
                                         QStringLiteral("shtml")};
 // What the engine shows by itself, besides pages and PDFs.
 const std::set<QString> InlineSuffixes = {
-    QStringLiteral("txt"),  QStringLiteral("xml"), QStringLiteral("svg"),  QStringLiteral("png"),
-    QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("gif"), QStringLiteral("bmp"),
-    QStringLiteral("webp"), QStringLiteral("ico"), QStringLiteral("css"),  QStringLiteral("js"),
-    QStringLiteral("json"), QStringLiteral("mp4"), QStringLiteral("webm"), QStringLiteral("ogg")};
+    QStringLiteral("txt"),  QStringLiteral("xml"),  QStringLiteral("svg"),  QStringLiteral("png"),
+    QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("gif"),  QStringLiteral("bmp"),
+    QStringLiteral("webp"), QStringLiteral("ico"),  QStringLiteral("css"),  QStringLiteral("js"),
+    QStringLiteral("json"), QStringLiteral("mp4"),  QStringLiteral("webm"), QStringLiteral("ogg")};
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
@@ -73,9 +73,9 @@ std::string settingToAllow(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ws") ||
         scheme == QLatin1String("wss"))
-        return url.host().isEmpty() ? "an address without a host is never allowed"
-                                    : "the browser setting allowedHosts would allow it with \"" + utf8(url.host()) +
-                                          "\"";
+        return url.host().isEmpty()
+                   ? "an address without a host is never allowed"
+                   : "the browser setting allowedHosts would allow it with \"" + utf8(url.host()) + "\"";
     if (scheme == QLatin1String("file")) {
         if (!url.host().isEmpty() && url.host().toLower() != QLatin1String("localhost"))
             return "no setting allows a file on another machine";
@@ -175,9 +175,8 @@ struct CatalogueCrawl::State {
         const QString written = QString::fromStdString(reference.value);
         if (written.startsWith(QLatin1Char('#'))) {
             if (reference.kind == ReferenceKind::Link && written.size() > 1)
-                anchorsWanted.push_back(AnchorWanted{fileOf(page),
-                                                     utf8(QUrl::fromPercentEncoding(written.mid(1).toUtf8())), at,
-                                                     reference.value});
+                anchorsWanted.push_back(AnchorWanted{
+                    fileOf(page), utf8(QUrl::fromPercentEncoding(written.mid(1).toUtf8())), at, reference.value});
             return;
         }
         const QUrl target = base.resolved(QUrl(written, QUrl::TolerantMode));
@@ -226,8 +225,9 @@ struct CatalogueCrawl::State {
                 anchorsWanted.push_back(
                     AnchorWanted{file, utf8(target.fragment(QUrl::FullyDecoded)), at, reference.value});
         } else if (suffix == QLatin1String("pdf")) {
-            out.note("document-inline", at + ": \"" + reference.value + "\" is a PDF document, which the panel shows "
-                                                                         "inline in the engine's PDF viewer");
+            out.note("document-inline", at + ": \"" + reference.value +
+                                            "\" is a PDF document, which the panel shows "
+                                            "inline in the engine's PDF viewer");
         } else if (!InlineSuffixes.contains(suffix)) {
             out.warning("document-refused", at + ": \"" + reference.value +
                                                 "\" is a document the browser cannot show, so the panel refuses it "
@@ -283,9 +283,8 @@ struct CatalogueCrawl::State {
             if (anchors == anchorsOf.end() || anchors->second.contains(wanted.anchor) || wanted.anchor == "top")
                 continue;
             out.warning("anchor-missing", wanted.where + ": \"" + wanted.written + "\" names no element of " +
-                                              utf8(address(QUrl::fromLocalFile(wanted.file))) +
-                                              " (no id or name \"" + wanted.anchor +
-                                              "\"), so the page opens at its top");
+                                              utf8(address(QUrl::fromLocalFile(wanted.file))) + " (no id or name \"" +
+                                              wanted.anchor + "\"), so the page opens at its top");
         }
     }
 
@@ -296,8 +295,8 @@ struct CatalogueCrawl::State {
         std::error_code error;
         std::vector<fs::path> orphans;
         int looked = 0;
-        for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied,
-                                                           error);
+        for (auto entry =
+                 fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
              entry != fs::recursive_directory_iterator() && looked < crawl.bounds_.pages * 4;
              entry.increment(error), ++looked) {
             if (error)

@@ -459,10 +459,10 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
         const std::string drive = std::string("drive ") + static_cast<char>(letter);
         where.fact(drive, folder.string());
         if (!fs::is_directory(folder, error))
-            where.warning("drive-missing", "the folder " + folder.string() + " of " + drive + ":" +
-                                               (fs::exists(folder, error) ? " is a file, not a folder"
-                                                                          : " does not exist") +
-                                               ", so no page on that drive can be found");
+            where.warning("drive-missing",
+                          "the folder " + folder.string() + " of " + drive + ":" +
+                              (fs::exists(folder, error) ? " is a file, not a folder" : " does not exist") +
+                              ", so no page on that drive can be found");
     }
     if (installation.drives.empty())
         where.warning("no-drives", "no drive is mapped, so no catalogue page can be found");

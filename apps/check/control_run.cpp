@@ -27,7 +27,8 @@ std::wstring pageName(const std::filesystem::path& file)
         return {};
     std::ostringstream content;
     content << in.rdbuf();
-    return fromUtf8(headingOf(scanHtml(content.str()).title, QUrl::fromLocalFile(QString::fromLocal8Bit(file.string()))));
+    return fromUtf8(
+        headingOf(scanHtml(content.str()).title, QUrl::fromLocalFile(QString::fromLocal8Bit(file.string()))));
 }
 
 ControlRun runControl(const Installation& installation, std::shared_ptr<ProcessVariableStore> variables,

@@ -44,10 +44,10 @@ void appendUtf8(std::string& out, unsigned long code)
 std::string decodeEntities(std::string_view text)
 {
     static const std::map<std::string, unsigned long, std::less<>> names = {
-        {"amp", '&'},     {"lt", '<'},      {"gt", '>'},      {"quot", '"'},     {"apos", '\''},
-        {"nbsp", 0xA0},   {"ndash", 0x2013}, {"mdash", 0x2014}, {"middot", 0xB7}, {"copy", 0xA9},
-        {"reg", 0xAE},    {"deg", 0xB0},    {"auml", 0xE4},   {"ouml", 0xF6},    {"uuml", 0xFC},
-        {"Auml", 0xC4},   {"Ouml", 0xD6},   {"Uuml", 0xDC},   {"szlig", 0xDF},   {"euro", 0x20AC},
+        {"amp", '&'},   {"lt", '<'},       {"gt", '>'},       {"quot", '"'},    {"apos", '\''},
+        {"nbsp", 0xA0}, {"ndash", 0x2013}, {"mdash", 0x2014}, {"middot", 0xB7}, {"copy", 0xA9},
+        {"reg", 0xAE},  {"deg", 0xB0},     {"auml", 0xE4},    {"ouml", 0xF6},   {"uuml", 0xFC},
+        {"Auml", 0xC4}, {"Ouml", 0xD6},    {"Uuml", 0xDC},    {"szlig", 0xDF},  {"euro", 0x20AC},
     };
     std::string out;
     out.reserve(text.size());
@@ -311,8 +311,8 @@ std::vector<Reference> scanCss(std::string_view text, int firstLine)
                 value = value.substr(1, value.size() - 2);
             // An @import url(...) is a stylesheet; every other url() a picture or font.
             const std::size_t before = text.rfind('@', at);
-            const bool import = before != std::string_view::npos &&
-                                lower(trimmed(text.substr(before, at - before))) == "@import";
+            const bool import =
+                before != std::string_view::npos && lower(trimmed(text.substr(before, at - before))) == "@import";
             if (!value.empty())
                 references.push_back(
                     Reference{import ? ReferenceKind::Stylesheet : ReferenceKind::Picture, value, lines.at(at)});

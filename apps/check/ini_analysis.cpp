@@ -67,7 +67,8 @@ std::string lineRef(int number) { return "line " + std::to_string(number); }
 // them had it read the encoding: a CR, CR LF or LF ends a line.
 std::size_t wideLineCount(std::string_view bytes, const WideText& text)
 {
-    const bool utf32 = text.encoding == WideEncoding::Utf32LittleEndian || text.encoding == WideEncoding::Utf32BigEndian;
+    const bool utf32 =
+        text.encoding == WideEncoding::Utf32LittleEndian || text.encoding == WideEncoding::Utf32BigEndian;
     const bool little =
         text.encoding == WideEncoding::Utf16LittleEndian || text.encoding == WideEncoding::Utf32LittleEndian;
     const std::size_t width = utf32 ? 4 : 2;

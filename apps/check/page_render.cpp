@@ -37,11 +37,11 @@ bool loadAndWait(qt::WebEngineBrowser& view, const QUrl& url)
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const QMetaObject::Connection finished = QObject::connect(&view, &QWebEngineView::loadFinished, &loop,
-                                                              [&](bool ok) {
-                                                                  loaded = ok;
-                                                                  loop.quit();
-                                                              });
+    const QMetaObject::Connection finished =
+        QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool ok) {
+            loaded = ok;
+            loop.quit();
+        });
     timeout.start(LoadTimeoutMilliseconds);
     view.open(url);
     loop.exec();
@@ -67,8 +67,8 @@ void writeSheet(const QString& folder, const std::vector<PageShot>& shots, const
         for (const PageShot& shot : shots) {
             if (shot.machine != machine.number)
                 continue;
-            const QString caption = QStringLiteral("%1<br>\"%2\"").arg(shot.address.toHtmlEscaped(),
-                                                                       shot.heading.toHtmlEscaped());
+            const QString caption =
+                QStringLiteral("%1<br>\"%2\"").arg(shot.address.toHtmlEscaped(), shot.heading.toHtmlEscaped());
             if (shot.failure.isEmpty())
                 html += QStringLiteral("<figure><a href=\"%1\"><img src=\"%1\" alt=\"%1\" width=\"%2\"></a>"
                                        "<figcaption>%3</figcaption></figure>\n")
@@ -88,8 +88,8 @@ void writeSheet(const QString& folder, const std::vector<PageShot>& shots, const
 
 } // namespace
 
-void renderPages(const std::vector<MachineChecked>& machines, const QMap<QChar, QString>& drives,
-                 const QString& folder, Section& out)
+void renderPages(const std::vector<MachineChecked>& machines, const QMap<QChar, QString>& drives, const QString& folder,
+                 Section& out)
 {
     if (!QDir().mkpath(folder)) {
         out.error("render-folder", "the folder " + folder.toStdString() + " cannot be made");
@@ -104,11 +104,15 @@ void renderPages(const std::vector<MachineChecked>& machines, const QMap<QChar, 
         view.show();
         int number = 0;
         for (const PageReached& page : machine.pages) {
-            PageShot shot{machine.number,
-                          QStringLiteral("machine%1-page%2.png").arg(machine.number).arg(++number, 3, 10, QLatin1Char('0')),
-                          page.address, QString::fromStdString(page.heading), {}};
+            PageShot shot{
+                machine.number,
+                QStringLiteral("machine%1-page%2.png").arg(machine.number).arg(++number, 3, 10, QLatin1Char('0')),
+                page.address,
+                QString::fromStdString(page.heading),
+                {}};
             if (!loadAndWait(view, page.url))
-                shot.failure = QStringLiteral("the page has not loaded within %1 s").arg(LoadTimeoutMilliseconds / 1000);
+                shot.failure =
+                    QStringLiteral("the page has not loaded within %1 s").arg(LoadTimeoutMilliseconds / 1000);
             else if (!view.grab().save(QDir(folder).filePath(shot.file), "PNG"))
                 shot.failure = QStringLiteral("the picture cannot be written");
             if (!shot.failure.isEmpty())

@@ -17,7 +17,7 @@ struct Section;
 // machine<N>-page<K>.png and pages.html, a contact sheet of them, one
 // part a machine. Needs a QApplication. A page that does not load in time
 // is a warning, and its place on the sheet says why.
-void renderPages(const std::vector<MachineChecked>& machines, const QMap<QChar, QString>& drives,
-                 const QString& folder, Section& out);
+void renderPages(const std::vector<MachineChecked>& machines, const QMap<QChar, QString>& drives, const QString& folder,
+                 Section& out);
 
 } // namespace quorant::check

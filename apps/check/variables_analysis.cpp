@@ -104,10 +104,10 @@ std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        out.error("variables-unreadable", "the variables file " + file.string() +
-                                              (std::filesystem::exists(file, noError) ? " cannot be read"
-                                                                                    : " does not exist") +
-                                              "; the viewer does not start without it");
+        out.error("variables-unreadable",
+                  "the variables file " + file.string() +
+                      (std::filesystem::exists(file, noError) ? " cannot be read" : " does not exist") +
+                      "; the viewer does not start without it");
         return std::nullopt;
     }
     std::ostringstream content;
@@ -117,8 +117,8 @@ std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::
     try {
         document = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
-        out.error("variables-syntax", placeOf(text, error.byte) +
-                                          ": not valid JSON; the viewer does not start (" + error.what() + ")");
+        out.error("variables-syntax",
+                  placeOf(text, error.byte) + ": not valid JSON; the viewer does not start (" + error.what() + ")");
         return std::nullopt;
     } catch (const nlohmann::json::exception& error) {
         out.error("variables-syntax", std::string("not valid JSON; the viewer does not start (") + error.what() + ")");

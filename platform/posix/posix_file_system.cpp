@@ -6,9 +6,9 @@
 #include "host/text.h"
 
 #include <cerrno>
-#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace quorant::posix {

@@ -39,10 +39,18 @@ TEST(HtmlScan, FindsWhatTheEngineWouldReachAndNothingInCommentsOrScripts)
     EXPECT_EQ(*page.title, "PX-400 \u2013 Parts & more");
     EXPECT_EQ(page.anchors, (std::set<std::string>{"top-link", "end"}));
     const std::vector<Scanned> expected = {
-        {"stylesheet", "catalogue.css", 5}, {"reference", "i.ico", 5},   {"picture", "paper.png", 6},
-        {"stylesheet", "more.css", 6},      {"script", "app.js", 9},     {"link", "group-10.html#pos-1", 10},
-        {"picture", "a b.png", 11},         {"picture", "dot.gif", 11},  {"frame", "f.html", 11},
-        {"object", "m.pdf", 12},            {"link", "x.html", 12},      {"picture", "go.png", 13},
+        {"stylesheet", "catalogue.css", 5},
+        {"reference", "i.ico", 5},
+        {"picture", "paper.png", 6},
+        {"stylesheet", "more.css", 6},
+        {"script", "app.js", 9},
+        {"link", "group-10.html#pos-1", 10},
+        {"picture", "a b.png", 11},
+        {"picture", "dot.gif", 11},
+        {"frame", "f.html", 11},
+        {"object", "m.pdf", 12},
+        {"link", "x.html", 12},
+        {"picture", "go.png", 13},
     };
     EXPECT_EQ(referencesOf(page), expected);
 }

@@ -40,10 +40,7 @@ void writePng(const fs::path& file, int side)
     ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
 }
 
-void writeBytes(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 const std::vector<PictureCase> Cases = {
     {"a GIF of the demo",

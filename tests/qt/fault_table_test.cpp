@@ -8,8 +8,8 @@
 #include "platform/qt/heading_widget.h"
 #include "platform/qt/panel_notice.h"
 #include "platform/qt/web_engine_browser.h"
-#include "tests/qt/view_fixture.h"
 #include "testing/harness/scratch_folder.h"
+#include "tests/qt/view_fixture.h"
 #include <quorant/process_variable_names.h>
 
 #include <QDir>
