@@ -103,12 +103,11 @@ struct CatalogueCrawl::State {
     Section& out;
     std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
 
-    struct Queued {
-        QUrl url;
-        bool shownAsPage; // reached as a page of its own, not only in a frame
-    };
-    std::deque<Queued> queue;
-    std::map<QString, bool> pages; // by file: whether shown as a page of its own
+    std::deque<QUrl> queue;
+    std::map<QString, bool> pages; // by file: whether shown as a page of its own, not only in a frame
+    // Pages without a title seen only in frames so far, by file: the heading
+    // does not show them unless a link leads to them too.
+    std::map<QString, std::string> untitledInFrames;
     std::set<QString> stylesheets;
     std::map<QString, std::set<std::string>> anchorsOf; // by file, for pages scanned
     std::map<QString, FileKind> kinds;
@@ -144,14 +143,19 @@ struct CatalogueCrawl::State {
 
     void enqueuePage(const QUrl& url, bool shownAsPage)
     {
-        const auto [known, added] = pages.emplace(fileOf(url), shownAsPage);
+        const QString file = fileOf(url);
+        const auto [known, added] = pages.emplace(file, shownAsPage);
         if (added) {
             QUrl page = url;
             page.setFragment(QString());
             page.setQuery(QString());
-            queue.push_back(Queued{page, shownAsPage});
+            queue.push_back(page);
         } else if (shownAsPage && !known->second) {
             known->second = true;
+            if (const auto untitled = untitledInFrames.find(file); untitled != untitledInFrames.end()) {
+                out.warning("page-no-title", untitled->second);
+                untitledInFrames.erase(untitled);
+            }
         }
     }
 
@@ -172,7 +176,12 @@ struct CatalogueCrawl::State {
         const std::string at = where(page, reference.line);
         if (!said.insert(reference.value).second)
             return; // the same reference again on this page: said once
-        const QString written = QString::fromStdString(reference.value);
+        // The engine reads a backslash in a file or web address as a slash,
+        // as editors on the panel's original platform write them.
+        QString written = QString::fromStdString(reference.value);
+        if (!written.startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive) &&
+            !written.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+            written.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (written.startsWith(QLatin1Char('#'))) {
             if (reference.kind == ReferenceKind::Link && written.size() > 1)
                 anchorsWanted.push_back(AnchorWanted{
@@ -253,26 +262,30 @@ struct CatalogueCrawl::State {
             follow(reference, sheet, sheet, said);
     }
 
-    void scanPage(const Queued& queued)
+    void scanPage(const QUrl& url)
     {
-        const QString file = fileOf(queued.url);
+        const QString file = fileOf(url);
         const std::optional<std::string> text = readWhole(file);
         if (!text) {
-            unreadable(queued.url);
+            unreadable(url);
             return;
         }
         const HtmlPage page = scanHtml(*text);
         anchorsOf[file] = page.anchors;
-        const std::string heading = headingOf(page.title, queued.url);
-        reached.push_back(PageReached{queued.url, address(queued.url), heading});
-        const QUrl base = page.base ? queued.url.resolved(QUrl(QString::fromStdString(*page.base))) : queued.url;
+        const std::string heading = headingOf(page.title, url);
+        reached.push_back(PageReached{url, address(url), heading});
+        if (!page.title || page.title->empty()) {
+            std::string finding = utf8(address(url)) + (page.title ? " has an empty" : " has no") +
+                                  " <title>, so the heading shows its file name \"" + heading + "\" instead of a name";
+            if (pages.at(file))
+                out.warning("page-no-title", std::move(finding));
+            else
+                untitledInFrames.emplace(file, std::move(finding));
+        }
+        const QUrl base = page.base ? url.resolved(QUrl(QString::fromStdString(*page.base))) : url;
         std::set<std::string> said;
         for (const Reference& reference : page.references)
-            follow(reference, base, queued.url, said);
-        if (queued.shownAsPage && (!page.title || page.title->empty()))
-            out.warning("page-no-title", utf8(address(queued.url)) + (page.title ? " has an empty" : " has no") +
-                                             " <title>, so the heading shows its file name \"" + heading +
-                                             "\" instead of a name");
+            follow(reference, base, url, said);
     }
 
     void checkAnchors()
@@ -328,7 +341,7 @@ std::vector<PageReached> CatalogueCrawl::crawl(const QUrl& start, Section& out) 
             bounded = true;
             break;
         }
-        const State::Queued next = state.queue.front();
+        const QUrl next = state.queue.front();
         state.queue.pop_front();
         state.scanPage(next);
     }

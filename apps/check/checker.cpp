@@ -307,8 +307,11 @@ void reportPicture(const std::string& what, const PictureCheck& picture, const F
     }
     if (picture.folder || !picture.readable) {
         out.add(blankIsError ? Severity::Error : Severity::Warning, "picture-unreadable",
-                what + ": the footer cannot read " + picture.file.string() + " (" +
-                    (picture.folder ? std::string("a folder") : picture.readError) + "); its face is blank");
+                what + ": " +
+                    (picture.folder
+                         ? picture.file.string() + " is a folder, not a picture"
+                         : "the footer cannot read " + picture.file.string() + " (" + picture.readError + ")") +
+                    "; its face is blank");
         return;
     }
     if (picture.width != picture.height)

@@ -366,6 +366,28 @@ const std::vector<Mistake> Mistakes = {
      {"document-refused"},
      1,
      "This document cannot be shown on this panel"},
+    {"a link written with backslashes, which the engine reads as slashes",
+     [](const DemoCopy& d) {
+         d.replace(RtPages / "documents.html", "</main>", "<a href=\"..\\RT-250\\index.html\">index</a></main>");
+     },
+     {""},
+     0},
+    {"a page without a title shown only in a frame",
+     [](const DemoCopy& d) {
+         d.write(RtPages / "drawing.html", "<p>drawing</p>\n");
+         d.replace(RtPages / "documents.html", "</main>", "<iframe src=\"drawing.html\"></iframe></main>");
+     },
+     {""},
+     0},
+    {"a page without a title shown in a frame and linked as well",
+     [](const DemoCopy& d) {
+         d.write(RtPages / "drawing.html", "<p>drawing</p>\n");
+         d.replace(RtPages / "documents.html", "</main>", "<iframe src=\"drawing.html\"></iframe></main>");
+         d.replace(RtPages / "maintenance.html", "</main>", "<a href=\"drawing.html\">drawing</a></main>");
+     },
+     {"page-no-title"},
+     1,
+     "drawing.html has no <title>"},
     {"a page nothing links to",
      [](const DemoCopy& d) { d.write(RtPages / "old/group-40.html", "<title>old</title>\n"); },
      {"page-orphan"},
