@@ -3,12 +3,15 @@
 # machines, and the demo with a generated catalogue of 2,000 pages for its
 # second machine (each page with a parts table of 20 rows, links to its
 # neighbours, the index and an anchor on another page, a picture and the
-# stylesheet). The two runs alternate, on 2 cores; the median of each is
-# printed. Usage: scripts/bench-check.sh [runs] [check program]
+# stylesheet). The runs alternate, on 2 cores; the median of each is
+# printed. With another program (a build of quorant-check before a change),
+# it runs beside the first on both installations, alternately.
+# Usage: scripts/bench-check.sh [runs] [check program] [other program]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-11}
 check=${2:-build/apps/check/quorant-check}
+other=${3:-}
 cores=${QUORANT_BENCH_CORES:-0,1}
 
 scratch=$(mktemp -d)
@@ -46,23 +49,29 @@ with open(os.path.join(folder, "Start.html"), "w") as f:
     f.write(page("RT-250 Rotary Indexing Table – Spare parts catalogue", '<a href="index.html">Index</a>'))
 PY
 
-# Milliseconds of one run; the check must find the installation clean.
+# Milliseconds of one run of a program; the check must find the
+# installation clean.
 timed() {
-  local start end
+  local program=$1 start end
+  shift
   start=$(date +%s%N)
-  taskset -c "$cores" "$check" "$@" > "$scratch/report.txt" || { cat "$scratch/report.txt" >&2; exit 1; }
+  taskset -c "$cores" "$program" "$@" > "$scratch/report.txt" || { cat "$scratch/report.txt" >&2; exit 1; }
   end=$(date +%s%N)
   echo $(( (end - start) / 1000000 ))
 }
 # The median and the spread of a file of figures.
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] " ms (" a[1] "-" a[NR] ")" }'; }
 
-: > "$scratch/demo.ms"
-: > "$scratch/large.ms"
+programs=("$check")
+[ -n "$other" ] && programs+=("$other")
 for _ in $(seq "$runs"); do
-  timed --install demo >> "$scratch/demo.ms"
-  timed --install "$scratch" >> "$scratch/large.ms"
+  for i in "${!programs[@]}"; do
+    timed "${programs[$i]}" --install demo >> "$scratch/demo-$i.ms"
+    timed "${programs[$i]}" --install "$scratch" >> "$scratch/large-$i.ms"
+  done
 done
-grep "pages reached" "$scratch/report.txt" | sed 's/^ */large catalogue: /'
-echo "demo (2 machines, 7 + 7 pages): median $(median < "$scratch/demo.ms") of $runs runs on cores $cores"
-echo "large (7 + 2,002 pages): median $(median < "$scratch/large.ms") of $runs runs on cores $cores"
+for i in "${!programs[@]}"; do
+  echo "${programs[$i]}:"
+  echo "  demo (2 machines, 7 + 7 pages): median $(median < "$scratch/demo-$i.ms") of $runs runs on cores $cores"
+  echo "  large (7 + 2,002 pages): median $(median < "$scratch/large-$i.ms") of $runs runs on cores $cores"
+done

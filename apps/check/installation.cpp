@@ -24,16 +24,10 @@ Installation installationOf(const fs::path& folder, const CheckOptions& options)
     result.pictures = result.project / "pictures";
     result.variables = options.variablesFile.isEmpty() ? result.project / "variables" / "machine1.json"
                                                        : fs::absolute(pathOf(options.variablesFile));
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(result.folder / "drives", error)) {
-        const std::string name = entry.path().filename().string();
-        const bool letter =
-            name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
-        if (letter && entry.is_directory(error))
-            result.drives[static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(name[0])))] = entry.path();
-    }
-    for (auto it = options.drives.begin(); it != options.drives.end(); ++it)
-        result.drives[static_cast<wchar_t>(it.key().unicode())] = fs::absolute(pathOf(it.value()));
+    // The viewer's drives for the same installation and options.
+    const QMap<QChar, QString> drives = installationDrives(QString::fromLocal8Bit(result.folder.string()), options);
+    for (auto it = drives.begin(); it != drives.end(); ++it)
+        result.drives[static_cast<wchar_t>(it.key().unicode())] = pathOf(it.value());
     return result;
 }
 

@@ -31,14 +31,7 @@ QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& o
     settings.textsFile = install.absoluteFilePath(QStringLiteral("panel/texts.json"));
     settings.picturesDirectory = install.absoluteFilePath(QStringLiteral("panel/pictures"));
 
-    const QDir drives(install.absoluteFilePath(QStringLiteral("drives")));
-    for (const QFileInfo& folder : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString name = folder.fileName();
-        if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
-            settings.drives[name.at(0).toUpper()] = folder.absoluteFilePath();
-    }
-    for (auto it = options.drives.begin(); it != options.drives.end(); ++it)
-        settings.drives[it.key()] = QFileInfo(it.value()).absoluteFilePath();
+    settings.drives = installationDrives(installFolder, options);
 
     const QString variables = options.variablesFile.isEmpty()
                                   ? install.absoluteFilePath(QStringLiteral("panel/variables/machine1.json"))
