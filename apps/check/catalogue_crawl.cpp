@@ -82,6 +82,9 @@ std::string settingToAllow(const QUrl& url)
         return "it lies outside the mapped drives' folders; the browser setting allowedFolders would allow it with \"" +
                utf8(QFileInfo(url.toLocalFile()).path()) + "\"";
     }
+    if (scheme.size() == 1)
+        return "a path with a drive letter is no address for the browser (it takes " + utf8(scheme) +
+               ": for a scheme); link to the page by a relative path";
     return "no setting allows " + utf8(scheme) +
            ": addresses; only restrictNavigation off would hand them to the desktop";
 }

@@ -350,6 +350,14 @@ const std::vector<Mistake> Mistakes = {
      {"reference-refused"},
      1,
      "the browser setting allowedFolders would allow it with"},
+    {"a link to a drive path",
+     [](const DemoCopy& d) {
+         d.replace(RtPages / "documents.html", "</main>",
+                   "<a href=\"D:\\Documentation\\RT-250\\index.html\">index</a></main>");
+     },
+     {"reference-refused"},
+     1,
+     "a path with a drive letter is no address for the browser"},
     {"a PDF document",
      [](const DemoCopy& d) {
          d.write(RtPages / "manual.pdf", "%PDF-1.4\n%%EOF\n");
