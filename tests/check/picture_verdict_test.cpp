@@ -57,6 +57,20 @@ const std::vector<PictureCase> Cases = {
      },
      false},
     {"an empty file", [](const fs::path& file) { writeBytes(file, ""); }, false},
+    {"a picture twice as wide as high",
+     [](const fs::path& file) {
+         QImage picture(192, 96, QImage::Format_RGB32);
+         picture.fill(Qt::darkCyan);
+         ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+     },
+     true},
+    // Shown only where Qt's SVG plugin is installed, by both alike.
+    {"an SVG",
+     [](const fs::path& file) {
+         writeBytes(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"96\" height=\"96\">"
+                          "<rect width=\"96\" height=\"96\"/></svg>\n");
+     },
+     QImageReader::supportedImageFormats().contains("svg")},
     {"a text file named as a picture", [](const fs::path& file) { writeBytes(file, "not a picture\n"); }, false},
 };
 
