@@ -218,6 +218,22 @@ void referencesOf(const Tag& tag, int line, std::vector<Reference>& out)
         add(ReferenceKind::Object, "data");
     } else if (name == "embed" || name == "audio" || name == "source" || name == "track") {
         add(ReferenceKind::Object, "src");
+    } else if (name == "meta") {
+        // <meta http-equiv="refresh" content="0; url=StartETK.html">: a page
+        // that sends the browser on, as a start page often does.
+        const std::string* equiv = attribute(tag, "http-equiv");
+        const std::string* content = attribute(tag, "content");
+        if (equiv && content && lower(*equiv) == "refresh") {
+            const std::size_t url = lower(*content).find("url=");
+            if (url != std::string::npos) {
+                std::string address = trimmed(content->substr(url + 4));
+                if (address.size() >= 2 && (address.front() == '\'' || address.front() == '"') &&
+                    address.back() == address.front())
+                    address = address.substr(1, address.size() - 2);
+                if (!address.empty())
+                    out.push_back(Reference{ReferenceKind::Link, address, line});
+            }
+        }
     } else if (name == "video") {
         add(ReferenceKind::Object, "src");
         add(ReferenceKind::Picture, "poster");

@@ -10,7 +10,7 @@ namespace quorant::check {
 
 // What a catalogue page refers to, by what the engine does with it.
 enum class ReferenceKind {
-    Link,       // a, area: a page the operator goes to
+    Link,       // a, area, meta refresh: a page the operator goes to
     Frame,      // frame, iframe: a page shown inside this one
     Picture,    // img, input type=image, video poster, CSS url()
     Stylesheet, // link rel=stylesheet, CSS @import

@@ -55,6 +55,15 @@ TEST(HtmlScan, FindsWhatTheEngineWouldReachAndNothingInCommentsOrScripts)
     EXPECT_EQ(referencesOf(page), expected);
 }
 
+TEST(HtmlScan, FollowsAPageThatSendsTheBrowserOn)
+{
+    const HtmlPage page =
+        scanHtml("<meta http-equiv=\"Refresh\" content=\"0; URL='Vorda_Data/html/StartETK.html'\">\n"
+                 "<meta http-equiv=\"refresh\" content=\"30\"><meta name=\"url=x\" content=\"url=y.html\">");
+    const std::vector<Scanned> expected = {{"link", "Vorda_Data/html/StartETK.html", 1}};
+    EXPECT_EQ(referencesOf(page), expected);
+}
+
 TEST(HtmlScan, TellsAMissingTitleFromAnEmptyOne)
 {
     EXPECT_FALSE(scanHtml("<html><body>no title</body></html>").title);
