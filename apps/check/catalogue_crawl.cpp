@@ -3,7 +3,7 @@
 #include "apps/check/html_scan.h"
 #include "apps/check/near_miss.h"
 #include "apps/check/report.h"
-#include "platform/qt/address_url.h"
+#include "platform/qt/browser/address_url.h"
 
 #include <QDir>
 #include <QFileInfo>

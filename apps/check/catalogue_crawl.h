@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/navigation_policy.h"
+#include "platform/qt/browser/navigation_policy.h"
 
 #include <QChar>
 #include <QMap>

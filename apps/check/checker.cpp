@@ -15,7 +15,7 @@
 #include "host/failure.h"
 #include "host/text.h"
 #include "host/variant.h"
-#include "platform/qt/address_url.h"
+#include "platform/qt/browser/address_url.h"
 #include "standin/text_table.h"
 
 #include <quorant/process_variable_names.h>

@@ -3,7 +3,7 @@
 #include "apps/check/installation.h"
 #include "apps/check/page_render.h"
 #include "apps/check/render.h"
-#include "platform/qt/web_engine_environment.h"
+#include "platform/qt/browser/web_engine_environment.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "apps/check/checker.h"
 #include "apps/check/report.h"
-#include "platform/qt/browser_setup.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/browser_setup.h"
+#include "platform/qt/browser/web_engine_browser.h"
 
 #include <QDir>
 #include <QEventLoop>

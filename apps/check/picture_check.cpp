@@ -2,8 +2,8 @@
 
 #include "apps/check/near_miss.h"
 
-#include "platform/qt/picture_file.h"
-#include "platform/qt/picture_loader.h"
+#include "platform/qt/widgets/picture_file.h"
+#include "platform/qt/widgets/picture_loader.h"
 
 #include <QImageReader>
 

@@ -3,8 +3,8 @@
 #include "apps/check/check_options.h"
 #include "apps/check/checker.h"
 #include "apps/check/installation.h"
-#include "platform/qt/footer_button_widget.h"
-#include "platform/qt/footer_widget.h"
+#include "platform/qt/widgets/footer_button_widget.h"
+#include "platform/qt/widgets/footer_widget.h"
 #include "testing/harness/scratch_folder.h"
 
 #include <QImage>
