@@ -33,9 +33,4 @@ posix::DriveMap driveMapOf(const Installation& installation);
 // The drives as the panel's browser takes them: letter to folder.
 QMap<QChar, QString> browserDrivesOf(const Installation& installation);
 
-// The demo that comes with the tools: share/quorant/demo beside the
-// program's bin folder when installed, else the source tree's. Empty when
-// neither is there.
-std::filesystem::path bundledDemoFolder();
-
 } // namespace quorant::check

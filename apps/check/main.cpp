@@ -3,6 +3,7 @@
 #include "apps/check/installation.h"
 #include "apps/check/page_render.h"
 #include "apps/check/render.h"
+#include "apps/common/installation_layout.h"
 #include "platform/qt/browser/web_engine_environment.h"
 
 #include <QApplication>
@@ -51,9 +52,8 @@ int main(int argc, char** argv)
         return parsed.exitCode;
     }
     const CheckOptions& options = *parsed.options;
-    const std::filesystem::path folder = options.installFolder.isEmpty()
-                                             ? bundledDemoFolder()
-                                             : std::filesystem::path(options.installFolder.toLocal8Bit().toStdString());
+    const QString named = options.installFolder.isEmpty() ? quorant::bundledDemoFolder() : options.installFolder;
+    const std::filesystem::path folder(named.toLocal8Bit().toStdString());
     if (folder.empty()) {
         std::fprintf(stderr, "quorant-check: no bundled demo found; name an installation with --install\n");
         return 2;

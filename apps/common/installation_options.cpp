@@ -1,8 +1,5 @@
 #include "apps/common/installation_options.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace quorant {
 
 void addInstallationOptions(QCommandLineParser& parser)
@@ -56,20 +53,6 @@ std::optional<QString> readInstallationOptions(const QCommandLineParser& parser,
         options.drives[drive.at(0).toUpper()] = drive.mid(2);
     }
     return std::nullopt;
-}
-
-QMap<QChar, QString> installationDrives(const QString& installFolder, const InstallationOptions& options)
-{
-    QMap<QChar, QString> drives;
-    const QDir folders(QDir(installFolder).absoluteFilePath(QStringLiteral("drives")));
-    for (const QFileInfo& folder : folders.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString name = folder.fileName();
-        if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
-            drives[name.at(0).toUpper()] = folder.absoluteFilePath();
-    }
-    for (auto it = options.drives.begin(); it != options.drives.end(); ++it)
-        drives[it.key()] = QFileInfo(it.value()).absoluteFilePath();
-    return drives;
 }
 
 } // namespace quorant

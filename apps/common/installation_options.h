@@ -40,9 +40,4 @@ std::optional<CommandLineStop> parseCommandLine(QCommandLineParser& parser, cons
 // when one is malformed.
 std::optional<QString> readInstallationOptions(const QCommandLineParser& parser, InstallationOptions& options);
 
-// The drives of an installation: every one-letter folder under drives/ is
-// that drive, the options' drives on top; upper-case letter to absolute
-// folder. The viewer maps them so, and quorant-check checks what it maps.
-QMap<QChar, QString> installationDrives(const QString& installFolder, const InstallationOptions& options);
-
 } // namespace quorant
