@@ -21,11 +21,14 @@ xvfb_start() {
     xvfb_pid=$!
     local tries
     for ((tries = 0; tries < 50; tries++)); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if DISPLAY=":$n" xrdb -query >/dev/null 2>&1; then
+      # Ours only when its lock names it: another server may have taken
+      # the number in the meantime, and ours then ends.
+      if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$xvfb_pid" ] &&
+        DISPLAY=":$n" xrdb -query >/dev/null 2>&1; then
         export DISPLAY=":$n"
         return 0
       fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
       sleep 0.1
     done
     # Taken by another server in the meantime, or it never came up.

@@ -29,9 +29,15 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
+told=""
+# A failure, with the viewer's standard error once a case.
 fail() {
   echo "FAIL [$case_name]: $*"
   failures=$((failures + 1))
+  if [ "$told" != "$case_name" ] && [ -s "$scratch/err.log" ]; then
+    told=$case_name
+    sed 's/^/  | /' "$scratch/err.log"
+  fi
 }
 
 # The windows named Quorant that are shown, largest first: "id x y w h".
@@ -46,7 +52,8 @@ shown_windows() {
 
 wait_for_windows() {
   local count=$1 tries
-  for ((tries = 0; tries < 150; tries++)); do
+  # The engine's start may take long while other tests run beside.
+  for ((tries = 0; tries < 300; tries++)); do
     [ "$(shown_windows | wc -l)" -ge "$count" ] && return 0
     sleep 0.1
   done
@@ -72,6 +79,14 @@ pixel() {
 
 drawn_at() {
   [ "$(pixel "$1" "$2")" != "0 0 0" ] || fail "black at $1,$2: $3"
+}
+
+no_window() {
+  fail "$1 within 30 s; the windows there: $(xwininfo -root -children 2>&1 | grep -c '"') named"
+  xwininfo -root -children 2>&1 | grep '"' | sed 's/^/  : /'
+  kill "$viewer_pid" 2>/dev/null
+  wait "$viewer_pid"
+  viewer_pid=""
 }
 
 # Clicks at x y until the viewer ends (at most 20 s); its exit code.
@@ -107,7 +122,7 @@ run_case() {
   xvfb_dpi "$dpi"
   env "${environment[@]}" QT_QPA_PLATFORM=xcb "$viewer" "${options[@]}" >"$scratch/out.log" 2>"$scratch/err.log" &
   viewer_pid=$!
-  wait_for_windows 1 || { fail "no window"; kill "$viewer_pid"; wait "$viewer_pid"; viewer_pid=""; return; }
+  wait_for_windows 1 || { no_window "no window"; return; }
   sleep 1.5 # the start page
   local id x y w h
   read -r id x y w h < <(shown_windows | head -1)
@@ -157,7 +172,7 @@ box_case() {
   xvfb_dpi "$dpi"
   QT_QPA_PLATFORM=xcb "$viewer" --install "$install" >"$scratch/out.log" 2>"$scratch/err.log" &
   viewer_pid=$!
-  wait_for_windows 2 || { fail "no box"; kill "$viewer_pid"; wait "$viewer_pid"; viewer_pid=""; return; }
+  wait_for_windows 2 || { no_window "no box"; return; }
   sleep 0.5
   local box_id bx by bw bh
   read -r box_id bx by bw bh < <(shown_windows | tail -1)
@@ -167,9 +182,12 @@ box_case() {
   drawn_at 640 500 "the browser's area behind the box"
   # OK: at least 56 of the screen's pixels high, at the box's bottom right.
   [ "$bh" -ge 140 ] || fail "a box of ${bw}x$bh leaves no room for a touch-sized OK"
-  local ok_x=$((bx + bw - 80)) ok_y=$((by + bh - 45)) tries
+  local ok_x ok_y tries
   for ((tries = 0; tries < 20; tries++)); do
-    [ "$(shown_windows | wc -l)" -ge 2 ] || break
+    # Where the box is now: it may still be settling its size.
+    read -r box_id bx by bw bh < <(shown_windows | sed -n 2p)
+    [ -n "$box_id" ] || break
+    ok_x=$((bx + bw - 80)) ok_y=$((by + bh - 45))
     xdotool mousemove "$ok_x" "$ok_y" click 1 2>/dev/null
     sleep 0.5
   done
