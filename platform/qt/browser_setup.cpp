@@ -1,6 +1,7 @@
 #include "platform/qt/browser_setup.h"
 
 #include "platform/qt/catalogue_page.h"
+#include "platform/qt/page_storage.h"
 #include "platform/qt/scrollbar_style.h"
 #include "platform/qt/touch_scroll.h"
 #include "platform/qt/web_engine_browser.h"
@@ -27,6 +28,7 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
     if (policy.isRestricted())
         engine.setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
 
+    page.scripts().insert(unboundedStorageOffScript());
     view.setContextMenuPolicy(settings.contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
     if (settings.wideScrollbars)
         page.scripts().insert(wideScrollbarScript());

@@ -10,9 +10,9 @@
 
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
-#include <sstream>
 
 namespace quorant {
 namespace {
