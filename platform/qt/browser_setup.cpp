@@ -1,6 +1,7 @@
 #include "platform/qt/browser_setup.h"
 
 #include "platform/qt/catalogue_page.h"
+#include "platform/qt/load_progress_bar.h"
 #include "platform/qt/page_storage.h"
 #include "platform/qt/scrollbar_style.h"
 #include "platform/qt/touch_scroll.h"
@@ -32,6 +33,7 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
     view.setContextMenuPolicy(settings.contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
     if (settings.wideScrollbars)
         page.scripts().insert(wideScrollbarScript());
+    new LoadProgressBar(view);
     new TouchScroll(view, settings.wideScrollbars ? WideScrollbarWidth : EngineScrollbarWidth);
     view.setDefaultZoom(settings.zoomFactor);
 }
