@@ -5,9 +5,9 @@
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_module_info.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_screen_metrics.h"
-#include "platform/qt/tried_files.h"
+#include "platform/posix/tried_files.h"
+#include "platform/qt/adapters/qt_message_box.h"
+#include "platform/qt/adapters/qt_screen_metrics.h"
 #include "standin/standin_components.h"
 
 #include <QtGlobal>
@@ -60,7 +60,7 @@ struct ComponentModule::Parts {
     QuorantSettings settings;
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
-    qt::TriedFiles triedFiles;
+    posix::TriedFiles triedFiles;
     posix::PosixModuleInfo moduleInfo;
     qt::QtMessageBox messageBox;
     qt::QtScreenMetrics screen;
@@ -96,7 +96,7 @@ ModuleState& ComponentModule::state() noexcept { return parts_->state; }
 
 const HostPaths& ComponentModule::hostPaths() const noexcept { return parts_->fileSystem; }
 
-qt::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFiles; }
+posix::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFiles; }
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 

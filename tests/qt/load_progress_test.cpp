@@ -1,8 +1,8 @@
 // The sign of a running load: a load that stalls with half a page shown
 // shows the bar under the heading after a second, and a quick one never.
 
-#include "platform/qt/load_progress_bar.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/load_progress_bar.h"
+#include "platform/qt/browser/web_engine_browser.h"
 #include "tests/qt/panel_browser_fixture.h"
 
 #include <QElapsedTimer>

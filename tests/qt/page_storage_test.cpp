@@ -4,7 +4,7 @@
 // as it was.
 
 #include "apps/common/process_memory.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/web_engine_browser.h"
 #include "tests/qt/panel_browser_fixture.h"
 
 namespace quorant::tests {

@@ -1,19 +1,19 @@
 #include "host/failure.h"
 #include "platform/posix/posix_file_system.h"
-#include "platform/qt/address_url.h"
-#include "platform/qt/browser_adapter.h"
-#include "platform/qt/child_extents.h"
-#include "platform/qt/clock_face.h"
-#include "platform/qt/footer_adapter.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/header_widget.h"
-#include "platform/qt/heading_adapter.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/panel_notice.h"
-#include "platform/qt/picture_file.h"
-#include "platform/qt/tried_files.h"
-#include "platform/qt/view_notice.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/posix/tried_files.h"
+#include "platform/qt/adapters/browser_adapter.h"
+#include "platform/qt/adapters/child_extents.h"
+#include "platform/qt/adapters/footer_adapter.h"
+#include "platform/qt/adapters/heading_adapter.h"
+#include "platform/qt/browser/address_url.h"
+#include "platform/qt/browser/panel_notice.h"
+#include "platform/qt/browser/view_notice.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/widgets/clock_face.h"
+#include "platform/qt/widgets/footer_widget.h"
+#include "platform/qt/widgets/header_widget.h"
+#include "platform/qt/widgets/heading_widget.h"
+#include "platform/qt/widgets/picture_file.h"
 #include "platform/screen_metrics.h"
 #include "testing/harness/failure_of.h"
 
@@ -91,7 +91,7 @@ TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)
 
 TEST(FooterAdapterTest, ButtonsOneToElevenOnly)
 {
-    FooterWidget widget(QString(), nullptr);
+    FooterWidget widget(QString(), {});
     TwelveTwipsScreen screen;
     FooterAdapter footer(widget, screen);
     EXPECT_EQ(footer.className(), L"Fußzeile");
@@ -111,7 +111,7 @@ TEST(BrowserAdapterTest, RefusesWhatItCannotDo)
     WebEngineBrowser view;
     TwelveTwipsScreen screen;
     posix::PosixFileSystem files{posix::DriveMap()};
-    TriedFiles tried(files, files);
+    posix::TriedFiles tried(files, files);
     BrowserAdapter browser(view, screen, files, tried);
     EXPECT_EQ(browser.className(), L"WebBrowser");
     EXPECT_EQ(browser.getProperty(property::Left), Variant::r4(135));
