@@ -50,6 +50,11 @@ async function tryWay(name, factory) {
   window.met['caches'] = typeof window.caches;
   window.met['file system'] = typeof window.webkitRequestFileSystem + ' ' + typeof navigator.storage.getDirectory;
   window.met['web sql'] = typeof window.openDatabase;
+  window.met['worker file system'] = await new Promise(told => {
+    const worker = new Worker(URL.createObjectURL(new Blob(
+        ['postMessage(typeof self.webkitRequestFileSystem + " " + typeof navigator.storage.getDirectory)'])));
+    worker.onmessage = message => told(message.data);
+  });
   window.met['service worker'] = typeof navigator.serviceWorker;
   try {
     localStorage.setItem('state', 'x'.repeat(1048576));
@@ -80,6 +85,7 @@ TEST_F(PageStorageTest, APageThatStoresTwoGigabytesLeavesTheViewerWithin100MiB)
     EXPECT_EQ(met.value(QStringLiteral("blank frame")).toString().toStdString(), "none");
     EXPECT_EQ(met.value(QStringLiteral("caches")).toString().toStdString(), "undefined");
     EXPECT_EQ(met.value(QStringLiteral("file system")).toString().toStdString(), "undefined undefined");
+    EXPECT_EQ(met.value(QStringLiteral("worker file system")).toString().toStdString(), "undefined undefined");
     EXPECT_EQ(met.value(QStringLiteral("web sql")).toString().toStdString(), "undefined");
     EXPECT_EQ(met.value(QStringLiteral("service worker")).toString().toStdString(), "undefined");
     EXPECT_EQ(met.value(QStringLiteral("local storage")).toString().toStdString(), "1048576 then QuotaExceededError")

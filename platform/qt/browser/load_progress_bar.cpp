@@ -1,7 +1,7 @@
 #include "platform/qt/browser/load_progress_bar.h"
 
-#include "platform/qt/widgets/maker_colours.h"
 #include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/widgets/maker_colours.h"
 
 #include <QEvent>
 #include <QPainter>

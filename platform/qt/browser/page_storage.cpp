@@ -12,11 +12,10 @@ QWebEngineScript unboundedStorageOffScript()
     script.setRunsOnSubFrames(true);
     script.setSourceCode(QStringLiteral(
         "(function(){"
-        "var names=['indexedDB','caches','openDatabase','webkitRequestFileSystem','webkitResolveLocalFileSystemURL'];"
+        "var names=['indexedDB','caches','openDatabase'];"
         "var off=function(w){"
         "names.forEach(function(name){delete w[name];});"
         "delete w.Navigator.prototype.serviceWorker;"
-        "if(w.StorageManager)delete w.StorageManager.prototype.getDirectory;"
         "[w.HTMLIFrameElement,w.HTMLFrameElement,w.HTMLObjectElement].forEach(function(type){"
         "['contentWindow','contentDocument'].forEach(function(name){"
         "var given=Object.getOwnPropertyDescriptor(type.prototype,name);"
