@@ -1,7 +1,6 @@
 #include "component/component_module.h"
 
 #include "control/module_state.h"
-#include "host/failure.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_module_info.h"
@@ -50,11 +49,6 @@ struct ComponentModule::Parts {
           messageBox(given.unattended), components(standInSettingsOf(given), std::cerr),
           state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, std::cerr})
     {
-        // Each not-found message is reported too: a box may be answered by
-        // no one, and the report says which file, section and entry.
-        messageBox.setNoteShown([this](const std::wstring& text) {
-            state.global.errors.ErrMessage(errors::FileNotFound, text, L"Quorant", L"FindeIniEintrag");
-        });
     }
 
     QuorantSettings settings;

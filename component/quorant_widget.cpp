@@ -2,6 +2,7 @@
 
 #include "component/settings_defaults.h"
 #include "control/module_state.h"
+#include "host/failure.h"
 #include "platform/qt/browser/browser_setup.h"
 #include "platform/qt/browser/web_engine_browser.h"
 #include "platform/qt/recovery/browser_care.h"
@@ -23,7 +24,6 @@ namespace {
 
 const QColor BackColour(0xC0, 0xC0, 0xC0);
 // The status code of an access the system denies.
-constexpr double AccessDenied = -2147024891;
 
 std::shared_ptr<const TextTable> readTexts(const QString& file)
 {
@@ -99,12 +99,14 @@ void QuorantWidgetPrivate::start()
         parts.browser, &qt::WebEngineBrowser::restartRequested, &q, [this] { restart(); }, Qt::QueuedConnection);
     qt::setUpBrowser(*parts.browser, given.browser, parts.module->drives());
     QObject::connect(parts.browser, &qt::WebEngineBrowser::addressRefused, &q, [&state](const QUrl& address) {
-        state.global.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
-                                       L"WebBrowser", L"WebBrowser_BeforeNavigate2");
+        state.global.errors.ErrMessage(errors::AccessDenied,
+                                       L"Address refused: " + address.toDisplayString().toStdWString(), L"WebBrowser",
+                                       L"WebBrowser_BeforeNavigate2");
     });
     QObject::connect(parts.browser, &qt::WebEngineBrowser::requestRefused, &q, [&state](const QUrl& address) {
-        state.global.errors.ErrMessage(AccessDenied, L"Request refused: " + address.toDisplayString().toStdWString(),
-                                       L"WebBrowser", L"WebBrowser_PageRequest");
+        state.global.errors.ErrMessage(errors::AccessDenied,
+                                       L"Request refused: " + address.toDisplayString().toStdWString(), L"WebBrowser",
+                                       L"WebBrowser_PageRequest");
     });
     QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
     QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q,

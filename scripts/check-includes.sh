@@ -27,14 +27,15 @@ rules=(
   "testing/fake/|$core testing/fake"
   "testing/qt/|$core testing/qt"
   "testing/|$core services ini control testing"
-  "apps/sim/|$core services ini control standin testing apps/sim"
+  "tools/sim/|$core services ini control standin testing tools/sim"
   "apps/check/|$core platform/posix services ini control standin apps/common apps/check"
   "apps/viewer/|apps/common apps/viewer"
-  "apps/|$core platform/posix platform/qt services ini control standin component apps/common"
+  "apps/common/|apps/common"
+  "tools/|$core platform/posix platform/qt services ini control standin component apps/common"
   "designer/|designer"
-  "tests/|$core platform/posix platform/qt services ini control standin component testing apps"
+  "tests/|$core platform/posix platform/qt services ini control standin component testing apps tools"
   "bench/|$core platform/posix services ini control standin testing bench"
-  "fuzz/|$core platform/posix services ini control standin testing apps/sim fuzz"
+  "fuzz/|$core platform/posix services ini control standin testing tools/sim fuzz"
 )
 core_folders='^(host|platform|services|ini|control)/[^/]*$'
 # The interface's toolkit-free headers, which the core shares with the

@@ -202,7 +202,7 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     EXPECT_TRUE(parts().footer()->button(5)->isVisible());
     EXPECT_FALSE(parts().footer()->button(9)->isVisible());
     EXPECT_TRUE(waitForHeading(QStringLiteral("Page One"))) << "the show goes on after the box";
-    EXPECT_NE(errorLog().find("procedure=\"FindeIniEintrag\""), std::string::npos) << "reported as well";
+    EXPECT_EQ(errorLog().find("FindeIniEintrag"), std::string::npos) << "the box is the message, in every host";
     view_.reset();
 }
 

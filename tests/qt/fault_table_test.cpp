@@ -261,13 +261,13 @@ const Fault Faults[] = {
      },
      nullptr,
      QStringLiteral("Fault Start"),
-     "description=\"Section [Footer] or Entry 'F9' in file '",
+     // The reader's messages are its boxes, in every host; none is a report.
+     "",
      3000,
      [](FaultTable& t) {
-         const std::string log = static_cast<FaultTableTest&>(t).errorLog();
-         EXPECT_NE(log.find("Quorant/Quorant.ini' not found\" source=\"Quorant\" procedure=\"FindeIniEintrag\""),
-                   std::string::npos)
-             << log;
+         auto& test = static_cast<FaultTableTest&>(t);
+         EXPECT_TRUE(test.parts().footer()->button(5)->isVisible()) << "the show went on past the box";
+         EXPECT_FALSE(test.parts().footer()->button(9)->isVisible());
      }},
     {"NonAsciiDesignationUnderTheCLocale",
      {},

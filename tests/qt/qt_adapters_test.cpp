@@ -1,3 +1,4 @@
+#include "apps/check/probe_children.h"
 #include "host/failure.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/tried_files.h"
@@ -15,7 +16,9 @@
 #include "platform/qt/widgets/heading_widget.h"
 #include "platform/qt/widgets/picture_file.h"
 #include "platform/screen_metrics.h"
+#include "testing/fake/fake_children.h"
 #include "testing/harness/failure_of.h"
+#include "testing/harness/good_world.h"
 
 #include <QColor>
 #include <QDir>
@@ -56,6 +59,52 @@ TEST(ChildExtentsTest, KeepsTheTwipsAndPlacesWholePixels)
     EXPECT_EQ(widget.height(), 0);
     EXPECT_EQ(failureNumberOf([&] { extents.put(property::Width, Variant::string(L"wide")); }), errors::TypeMismatch);
     EXPECT_EQ(failureNumberOf([&] { extents.get(property::FontSize); }), errors::MemberNotSupported);
+}
+
+// The heading as the panel, the simulator and the check each make it: the
+// same property names (in any letter case) and the same rules on values.
+TEST(HeadingAdapterTest, TakesAndRefusesWhatTheSimulatorsAndTheChecksHeadingsDo)
+{
+    HeadingWidget widget(QStringLiteral("key text"));
+    TwelveTwipsScreen screen;
+    HeadingAdapter panel(widget, screen);
+    const fake::FakeWorld world = harness::goodWorld();
+    fake::TraceLog log;
+    fake::FakeHeading simulated(world, log);
+    check::ProbeHeading probed;
+    Heading* const headings[] = {&panel, &simulated, &probed};
+
+    const struct {
+        std::wstring_view name;
+        Variant value;
+        std::int32_t failure;
+    } puts[] = {
+        {L"Font.Size", Variant::r8(12), 0},
+        {L"font.size", Variant::r8(14), 0},
+        {L"Font.Size", Variant::r8(0), errors::InvalidProcedureCall},
+        {L"Font.Size", Variant::r8(-3), errors::InvalidProcedureCall},
+        {L"Alignment", Variant::i2(2), 0},
+        {L"ALIGNMENT", Variant::i2(5), 0},
+        {L"Alignment", Variant::i2(6), errors::InvalidProcedureCall},
+        {L"Alignment", Variant::i2(-1), errors::InvalidProcedureCall},
+        {L"FontClass", Variant::string(L"LSU12"), 0},
+        {L"Left", Variant::r4(30), 0},
+        {L"width", Variant::r4(9000), 0},
+        {L"Colour", Variant::i4(1), errors::MemberNotSupported},
+    };
+    for (const auto& put : puts) {
+        SCOPED_TRACE(std::string(put.name.begin(), put.name.end()));
+        for (Heading* heading : headings) {
+            SCOPED_TRACE(typeid(*heading).name());
+            EXPECT_EQ(failureNumberOf([&] { heading->putProperty(put.name, put.value); }), put.failure);
+        }
+    }
+    for (Heading* heading : headings) {
+        EXPECT_EQ(heading->getProperty(L"LEFT"), Variant::r4(30));
+        EXPECT_EQ(heading->getProperty(L"Width"), Variant::r4(9000));
+        EXPECT_EQ(heading->getProperty(L"alignment"), Variant::i2(5));
+        EXPECT_EQ(failureNumberOf([&] { heading->getProperty(L"Colour"); }), errors::MemberNotSupported);
+    }
 }
 
 TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)

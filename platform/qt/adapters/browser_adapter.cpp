@@ -11,16 +11,13 @@ namespace quorant::qt {
 
 namespace {
 
-constexpr ChildExtents::Twips DesignTimeExtents{135, 5010, 5400, 3735};
-// The status code of a call with an argument the object cannot take.
-constexpr std::int32_t InvalidArgument = -2147024809;
 const std::wstring Source = L"WebBrowser";
 
 } // namespace
 
 BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths,
                                posix::TriedFiles& tried)
-    : view_(view), extents_(view, screen, DesignTimeExtents), paths_(paths), tried_(tried)
+    : view_(view), extents_(view, screen, design::Browser), paths_(paths), tried_(tried)
 {
 }
 
@@ -40,7 +37,7 @@ void BrowserAdapter::navigate(const std::wstring& address)
         std::wstring tried;
         for (const std::wstring& miss : tried_.takeMisses())
             tried += (tried.empty() ? L"; looked for " : L", ") + miss;
-        throw Failure(InvalidArgument, L"Navigate: the address is empty" + tried, Source);
+        throw Failure(errors::InvalidArgument, L"Navigate: the address is empty" + tried, Source);
     }
     const std::optional<QUrl> url = urlForAddress(address, paths_);
     if (!url) {
@@ -48,7 +45,7 @@ void BrowserAdapter::navigate(const std::wstring& address)
         return;
     }
     if (!url->isValid())
-        throw Failure(InvalidArgument, L"Navigate: not a valid address: " + address, Source);
+        throw Failure(errors::InvalidArgument, L"Navigate: not a valid address: " + address, Source);
     view_.open(*url);
 }
 

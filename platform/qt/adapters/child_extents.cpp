@@ -1,6 +1,6 @@
 #include "platform/qt/adapters/child_extents.h"
 
-#include "host/child_control.h"
+#include "host/child_properties.h"
 #include "host/failure.h"
 #include "platform/qt/adapters/twips.h"
 #include "platform/screen_metrics.h"
@@ -13,14 +13,8 @@ namespace {
 
 float ChildExtents::Twips::*memberFor(std::wstring_view property)
 {
-    if (property == property::Left)
-        return &ChildExtents::Twips::Left;
-    if (property == property::Top)
-        return &ChildExtents::Twips::Top;
-    if (property == property::Width)
-        return &ChildExtents::Twips::Width;
-    if (property == property::Height)
-        return &ChildExtents::Twips::Height;
+    if (float ChildExtents::Twips::*member = childprops::extentMember(property))
+        return member;
     throw Failure::runtime(errors::MemberNotSupported);
 }
 

@@ -61,8 +61,6 @@ private:
 
 void QtMessageBox::show(const std::wstring& text, const std::wstring& title)
 {
-    if (noteShown_)
-        noteShown_(text);
     const QString message = QString::fromStdWString(text);
     if (unattended_.value_or(nobodyToAnswer())) {
         std::fprintf(stderr, "Quorant: message box answered by itself (OK): %s\n", qPrintable(message));

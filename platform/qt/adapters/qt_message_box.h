@@ -2,7 +2,6 @@
 
 #include "platform/message_box.h"
 
-#include <functional>
 #include <optional>
 
 namespace quorant::qt {
@@ -11,18 +10,16 @@ namespace quorant::qt {
 // holds the control and kept above it (a panel may run without a window
 // manager); waits until it is closed. No one answers a box offscreen or
 // in an unattended run: there it is answered by itself, with a line on
-// standard error. Every text shown also goes to noteShown.
+// standard error.
 class QtMessageBox final : public MessageBox {
 public:
     // unattended: whether to answer by itself; nullopt: when offscreen.
     explicit QtMessageBox(std::optional<bool> unattended) : unattended_(unattended) {}
 
     void show(const std::wstring& text, const std::wstring& title) override;
-    void setNoteShown(std::function<void(const std::wstring& text)> note) { noteShown_ = std::move(note); }
 
 private:
     std::optional<bool> unattended_;
-    std::function<void(const std::wstring&)> noteShown_;
 };
 
 } // namespace quorant::qt

@@ -1,18 +1,12 @@
 #include "platform/qt/recovery/load_watchdog.h"
 
+#include "host/failure.h"
 #include "platform/qt/browser/web_engine_browser.h"
 
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 
 namespace quorant::qt {
-
-namespace {
-
-// The status code of the platform's browser for a load that timed out.
-constexpr std::int32_t LoadTimedOut = -2147012894;
-
-} // namespace
 
 LoadWatchdog::LoadWatchdog(WebEngineBrowser& browser, const RecoverySettings& settings, BrowserReport report)
     : QObject(&browser), browser_(browser), timeout_(settings.loadTimeout), report_(std::move(report))
@@ -34,7 +28,7 @@ void LoadWatchdog::expire()
 {
     const QUrl asked = loading_;
     const QString seconds = QString::number(double(timeout_.count()) / 1000.0);
-    report_(LoadTimedOut,
+    report_(errors::LoadTimedOut,
             QStringLiteral("%1 has not loaded within %2 s; the load is stopped").arg(asked.toDisplayString(), seconds),
             QStringLiteral("WebBrowser_LoadTimeout"));
     browser_.stopLoading();

@@ -1,8 +1,8 @@
 // quorant-sim: runs the control in a scripted host and prints every call it
 // makes, one JSON object a line.
 
-#include "apps/sim/runner.h"
-#include "apps/sim/scenario.h"
+#include "tools/sim/runner.h"
+#include "tools/sim/scenario.h"
 
 #include <cerrno>
 #include <clocale>

@@ -1,4 +1,4 @@
-#include "apps/sim/json_lines.h"
+#include "tools/sim/json_lines.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "apps/sim/scenario.h"
+#include "tools/sim/scenario.h"
 
-#include "apps/sim/world_merge.h"
+#include "tools/sim/world_merge.h"
 
 #include <array>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "apps/sim/runner.h"
+#include "tools/sim/runner.h"
 
-#include "apps/sim/json_lines.h"
-#include "apps/sim/state_dump.h"
-#include "apps/sim/world_merge.h"
+#include "tools/sim/json_lines.h"
+#include "tools/sim/state_dump.h"
+#include "tools/sim/world_merge.h"
 
 #include <ostream>
 

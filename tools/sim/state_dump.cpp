@@ -1,7 +1,7 @@
-#include "apps/sim/state_dump.h"
+#include "tools/sim/state_dump.h"
 
-#include "apps/sim/json_lines.h"
 #include "host/text.h"
+#include "tools/sim/json_lines.h"
 
 #include <ostream>
 

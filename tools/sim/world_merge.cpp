@@ -1,4 +1,4 @@
-#include "apps/sim/world_merge.h"
+#include "tools/sim/world_merge.h"
 
 #include "host/text.h"
 #include "standin/value_form.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "apps/sim/scenario.h"
 #include "control/quorant.h"
 #include "testing/harness/loaded_module.h"
 #include "testing/harness/placed_control.h"
+#include "tools/sim/scenario.h"
 
 #include <iosfwd>
 #include <map>
