@@ -31,12 +31,9 @@ QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& o
     settings.textsFile = install.absoluteFilePath(QStringLiteral("panel/texts.json"));
     settings.picturesDirectory = install.absoluteFilePath(QStringLiteral("panel/pictures"));
 
-    const QDir drives(install.absoluteFilePath(QStringLiteral("drives")));
-    for (const QFileInfo& folder : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString name = folder.fileName();
-        if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
-            settings.drives[name.at(0).toUpper()] = folder.absoluteFilePath();
-    }
+    // Looked at again when the control starts anew (Retry), for a drive
+    // whose folder comes later.
+    settings.drivesDirectory = install.absoluteFilePath(QStringLiteral("drives"));
     for (auto it = options.drives.begin(); it != options.drives.end(); ++it)
         settings.drives[it.key()] = QFileInfo(it.value()).absoluteFilePath();
 

@@ -15,8 +15,9 @@ QString bundledDemoFolder();
 
 // The settings for an installation folder: the project is panel/, its
 // texts panel/texts.json, its pictures panel/pictures/, and every
-// one-letter folder under drives/ is that drive. The options' drives come
-// on top. The process variables are read from the options' file (default
+// one-letter folder under drives/ is that drive, looked for at each start
+// of the control (Retry too). The options' drives come on top. The
+// process variables are read from the options' file (default
 // panel/variables/machine1.json), with the resolution put in when given.
 // Throws std::runtime_error when the variables file cannot be read.
 QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& options);
