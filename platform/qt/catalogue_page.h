@@ -9,10 +9,11 @@ namespace quorant::qt {
 
 // The page of the catalogue browser: a panel's page. Navigations the page
 // starts (links, scripts, forms, redirects) keep to the navigation policy;
-// those the browser starts itself were checked before. New windows are
-// asked for in the same view; dialogs are answered at once and shown as
-// notices; no desktop file dialog opens. The catalogue's script console is
-// not the panel's business, so its messages are dropped.
+// those the browser starts itself were checked before. New windows the
+// operator opens are asked for in the same view, others not at all;
+// dialogs are answered at once and shown as notices; no desktop file
+// dialog opens. The catalogue's script console is not the panel's
+// business, so its messages are dropped.
 class CataloguePage : public QWebEnginePage {
     Q_OBJECT
 
@@ -27,7 +28,8 @@ public:
 signals:
     // A navigation of the page that the policy refused.
     void addressRefused(const QUrl& url);
-    // target=_blank, window.open: the address to show in this view instead.
+    // target=_blank, window.open at the operator's touch: the address to
+    // show in this view instead.
     void sameViewRequested(const QUrl& url);
     void dialogNotice(const QString& caption, const QString& text);
     // The page keeps opening dialogs: its script runs in a loop, and its
