@@ -67,7 +67,7 @@ void BrowserAdapter::goForward()
 {
     if (!view_.history()->canGoForward())
         throw Failure::automation(errors::UnspecifiedAutomationFailure);
-    view_.forward();
+    view_.goForward();
 }
 
 void BrowserAdapter::stop() { view_.stopLoading(); }

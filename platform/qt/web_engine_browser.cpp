@@ -12,6 +12,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
 
 #include <csignal>
 #include <sys/types.h>
@@ -43,6 +44,7 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     // shows the same page again.
     connect(this, &QWebEngineView::urlChanged, this, &WebEngineBrowser::newPage);
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::loadEnded);
+    connect(page_, &QWebEnginePage::loadStarted, this, &WebEngineBrowser::renewScripts);
     connect(page_, &CataloguePage::addressRefused, this, &WebEngineBrowser::refuse);
     connect(page_, &CataloguePage::sameViewRequested, this, &WebEngineBrowser::open);
     connect(page_, &CataloguePage::dialogNotice, viewNotice_, &ViewNotice::post);
@@ -112,21 +114,27 @@ void WebEngineBrowser::stopLoading()
 
 void WebEngineBrowser::refresh()
 {
-    if (!stoppedAddress_.isEmpty() && url() == stoppedPageUrl_) {
+    if (!stoppedAddress_.isEmpty() && url() == stoppedPageUrl_)
         open(stoppedAddress_);
-        return;
-    }
-    reload();
+    else
+        reload();
+    emit operatorNavigated();
 }
 
 void WebEngineBrowser::goBack()
 {
     QWebEngineHistory& pages = *history();
-    if (!runawayPageUrl_.isEmpty() && url() == runawayPageUrl_ && pages.currentItemIndex() >= 2) {
+    if (!runawayPageUrl_.isEmpty() && url() == runawayPageUrl_ && pages.currentItemIndex() >= 2)
         pages.goToItem(pages.itemAt(pages.currentItemIndex() - 2));
-        return;
-    }
-    back();
+    else
+        back();
+    emit operatorNavigated();
+}
+
+void WebEngineBrowser::goForward()
+{
+    forward();
+    emit operatorNavigated();
 }
 
 void WebEngineBrowser::setDefaultZoom(double factor)
@@ -169,6 +177,18 @@ void WebEngineBrowser::newPage()
     page_->newPage();
 }
 
+void WebEngineBrowser::renewScripts()
+{
+    // Once a page of another origin has been shown (a panel page), the
+    // engine gives the page's scripts to no later document: the wide
+    // scrollbars were gone for good. Given again at each load, they hold.
+    QWebEngineScriptCollection& scripts = page_->scripts();
+    const QList<QWebEngineScript> all = scripts.toList();
+    scripts.clear();
+    for (const QWebEngineScript& script : all)
+        scripts.insert(script);
+}
+
 void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
@@ -188,8 +208,12 @@ void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
         awaitingRunawayPage_ = false;
         runawayPageUrl_ = url();
     }
-    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
         notice_->dismiss();
+        // An earlier load's error page is gone: a failed load whose
+        // renderer ended (the recovery's) never hears back about it.
+        replacing_ = false;
+    }
     finishLoad();
 }
 

@@ -45,6 +45,7 @@ public:
     // The page before; from the page that stands for a stopped runaway
     // page, the one before that, where the runaway page was reached from.
     void goBack();
+    void goForward();
 
     // Lays a notice of the panel over the page (see PanelNotice), which
     // is then what the browser shows; a load that ends well removes it.
@@ -77,6 +78,10 @@ signals:
     // An address this view refused, once for each page shown (a reload
     // shows the same page).
     void addressRefused(const QUrl& url);
+    // The operator went back or forward, or loaded the page again; the
+    // engine has been told (the history's current entry is the one asked
+    // for, even while it loads).
+    void operatorNavigated();
 
 private:
     void refuse(const QUrl& url);
@@ -87,6 +92,7 @@ private:
     void stopRunaway();
     void showRunawayPage();
     void newPage();
+    void renewScripts();
 
     CataloguePage* page_;
     ViewNotice* viewNotice_;
