@@ -21,7 +21,7 @@ struct RecoverySettings {
     // The renderer is asked this often whether it still answers...
     std::chrono::milliseconds pingInterval{2000};
     // ...and counts as hung when an answer is this late; one that keeps
-    // three quarters of a core busy for three times as long (a loop in a
+    // half a core or more busy for three times as long (a loop in a
     // worker, while the page still answers) counts as hung too.
     std::chrono::milliseconds pingDeadline{10000};
     // After a renderer's end the page is loaded again after firstBackOff,

@@ -22,12 +22,13 @@ const QString RendererProc = QStringLiteral("WebBrowser_RenderProcessTerminated"
 const QString HangProc = QStringLiteral("WebBrowser_NotResponding");
 const QString BusyProc = QStringLiteral("WebBrowser_RendererBusy");
 
-// A renderer that uses this share of a core or more between every two
-// pings, for BusyDeadlineFactor times the ping deadline, runs a loop
-// (a worker's: the page still answers). A catalogue page takes about
+// A renderer whose threads have used this share of a core or more over
+// the last BusyDeadlineFactor times the ping deadline runs a loop (in a
+// worker, when the page still answers). A catalogue page takes about
 // 0.3 % of a core at rest and 10 % while it is dragged, and all of one
-// only for the second or so that a long page takes to load.
-constexpr int BusyPercent = 75;
+// only for the second or so that a long page takes to load; a loop takes
+// all of one, or half where it shares its core.
+constexpr int BusyPercent = 50;
 constexpr int BusyDeadlineFactor = 3;
 // How often the memory is read while a ping goes unanswered: a renderer
 // that fills its memory is too busy to answer, and may die of it before
@@ -110,7 +111,8 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
         loadAgain = false;
         break;
     case Ending::Busy:
-        why = QStringLiteral("%1 kept its renderer busy (%2 % of a core or more) for %3 ms; its renderer was ended")
+        why = QStringLiteral("%1 kept its renderer busy (%2 % of a core or more) for %3 ms; its renderer was "
+                             "ended")
                   .arg(name)
                   .arg(BusyPercent)
                   .arg(endedAfterMilliseconds_);
@@ -287,19 +289,20 @@ bool RenderRecovery::endedForBusy(qint64 pid)
 {
     const std::chrono::milliseconds cpu = cpuTime(pid);
     const qint64 now = clock_.elapsed();
-    if (pid != watchedPid_ || cpu < lastCpu_) {
+    if (pid != watchedPid_ || (!cpuSamples_.isEmpty() && cpu < cpuSamples_.last().cpu)) {
         watchedPid_ = pid;
-        busySince_ = -1;
-    } else {
-        const qint64 wall = now - lastCpuAt_;
-        const bool busy = wall > 0 && (cpu - lastCpu_).count() * 100 >= BusyPercent * wall;
-        busySince_ = !busy ? -1 : busySince_ < 0 ? lastCpuAt_ : busySince_;
+        cpuSamples_.clear();
     }
-    lastCpu_ = cpu;
-    lastCpuAt_ = now;
-    if (busySince_ < 0 || now - busySince_ < BusyDeadlineFactor * settings_.pingDeadline.count())
+    cpuSamples_.append({now, cpu});
+    // The samples of the last bound, and the one before them.
+    const qint64 bound = BusyDeadlineFactor * settings_.pingDeadline.count();
+    while (cpuSamples_.size() > 2 && now - cpuSamples_.at(1).at >= bound)
+        cpuSamples_.removeFirst();
+    const CpuSample& first = cpuSamples_.first();
+    const qint64 span = now - first.at;
+    if (span < bound || (cpu - first.cpu).count() * 100 < BusyPercent * span)
         return false;
-    endedAfterMilliseconds_ = now - busySince_;
+    endedAfterMilliseconds_ = span;
     end(pid, Ending::Busy);
     return true;
 }

@@ -80,12 +80,13 @@ private:
     quint64 pingsSent_ = 0;
     quint64 pingsAnswered_ = 0;
     QElapsedTimer pingSentAt_;
-    // The renderer's CPU time at the last ping, and since when it has
-    // been busy at every ping (-1: it is not).
+    // The renderer's CPU time at the pings of the last busy bound.
+    struct CpuSample {
+        qint64 at; // milliseconds on clock_
+        std::chrono::milliseconds cpu;
+    };
     qint64 watchedPid_ = 0;
-    std::chrono::milliseconds lastCpu_{};
-    qint64 lastCpuAt_ = 0;
-    qint64 busySince_ = -1;
+    QList<CpuSample> cpuSamples_;
 };
 
 } // namespace quorant::qt

@@ -380,7 +380,7 @@ const Fault Faults[] = {
      nullptr,
      [](FaultTable& t) { static_cast<FaultTableTest&>(t).followLink(QStringLiteral("Busy Worker")); },
      QStringLiteral("Fault Start"),
-     "two.html kept its renderer busy (75 % of a core or more) for",
+     "two.html kept its renderer busy (50 % of a core or more) for",
      10000,
      [](FaultTable& t) {
          const std::string log = static_cast<FaultTableTest&>(t).errorLog();
