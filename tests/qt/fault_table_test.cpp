@@ -3,12 +3,12 @@
 // browser engine, offscreen.
 
 #include "control/quorant.h"
-#include "platform/qt/footer_button_widget.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/panel_notice.h"
-#include "platform/qt/renderer_usage.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/panel_notice.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/recovery/renderer_usage.h"
+#include "platform/qt/widgets/footer_button_widget.h"
+#include "platform/qt/widgets/footer_widget.h"
+#include "platform/qt/widgets/heading_widget.h"
 #include "tests/qt/view_fixture.h"
 #include <quorant/process_variable_names.h>
 
@@ -445,13 +445,13 @@ const Fault Faults[] = {
      },
      nullptr,
      QStringLiteral("Fault Start"),
-     "description=\"Section [Footer] or Entry 'F9' in file '",
+     // The reader's messages are its boxes, in every host; none is a report.
+     "",
      3000,
      [](FaultTable& t) {
-         const std::string log = static_cast<FaultTableTest&>(t).errorLog();
-         EXPECT_NE(log.find("Quorant/Quorant.ini' not found\" source=\"Quorant\" procedure=\"FindeIniEintrag\""),
-                   std::string::npos)
-             << log;
+         auto& test = static_cast<FaultTableTest&>(t);
+         EXPECT_TRUE(test.parts().footer()->button(5)->isVisible()) << "the show went on past the box";
+         EXPECT_FALSE(test.parts().footer()->button(9)->isVisible());
      }},
     {"NonAsciiDesignationUnderTheCLocale",
      {},
