@@ -47,7 +47,7 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     // shows the same page again.
     connect(this, &QWebEngineView::urlChanged, this, &WebEngineBrowser::newPage);
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::loadEnded);
-    connect(page_, &QWebEnginePage::loadStarted, this, &WebEngineBrowser::renewScripts);
+    connect(page_, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::renewScripts);
     connect(page_, &CataloguePage::addressRefused, this, &WebEngineBrowser::refuse);
     connect(page_, &CataloguePage::sameViewRequested, this, &WebEngineBrowser::open);
     connect(page_, &CataloguePage::dialogNotice, viewNotice_, &ViewNotice::post);
@@ -199,14 +199,26 @@ void WebEngineBrowser::newPage()
 
 void WebEngineBrowser::renewScripts()
 {
-    // Once a page of another origin has been shown (a panel page), the
-    // engine gives the page's scripts to no later document: the wide
-    // scrollbars were gone for good. Given again at each load, they hold.
+    // The engine loses the page's scripts on the way: when a page of
+    // another origin takes the renderer's main frame (any panel page, and
+    // the page after one), the frame it leaves takes them along as it
+    // goes, and a renderer replaced after its end may not get them. The
+    // wide scrollbars were gone for the rest of the session. So once a
+    // page has loaded they are given again, as new scripts, and run in it
+    // (each of them does nothing where it has already run).
     QWebEngineScriptCollection& scripts = page_->scripts();
     const QList<QWebEngineScript> all = scripts.toList();
     scripts.clear();
-    for (const QWebEngineScript& script : all)
-        scripts.insert(script);
+    for (const QWebEngineScript& script : all) {
+        QWebEngineScript renewed;
+        renewed.setName(script.name());
+        renewed.setSourceCode(script.sourceCode());
+        renewed.setInjectionPoint(script.injectionPoint());
+        renewed.setWorldId(script.worldId());
+        renewed.setRunsOnSubFrames(script.runsOnSubFrames());
+        scripts.insert(renewed);
+        page_->runJavaScript(script.sourceCode(), script.worldId());
+    }
 }
 
 void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
