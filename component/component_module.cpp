@@ -1,5 +1,6 @@
 #include "component/component_module.h"
 
+#include "component/wide_text_watch.h"
 #include "control/module_state.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
@@ -46,8 +47,11 @@ StandInSettings standInSettingsOf(const QuorantSettings& settings)
 struct ComponentModule::Parts {
     explicit Parts(const QuorantSettings& given)
         : settings(given), fileSystem(driveMapOf(given.drives)), triedFiles(fileSystem, fileSystem),
+          wideTextWatch(
+              triedFiles,
+              [](const std::wstring& text) { qWarning("Quorant: %s", qPrintable(QString::fromStdWString(text))); }),
           messageBox(given.unattended), components(standInSettingsOf(given), std::cerr),
-          state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, std::cerr})
+          state(ProcessPlatform{components, environment, wideTextWatch, messageBox, screen, moduleInfo, std::cerr})
     {
     }
 
@@ -55,6 +59,9 @@ struct ComponentModule::Parts {
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
     posix::TriedFiles triedFiles;
+    // The INI file's wide encoding goes to the panel's log, as the reader
+    // cannot tell it.
+    WideTextWatch wideTextWatch;
     posix::PosixModuleInfo moduleInfo;
     qt::QtMessageBox messageBox;
     qt::QtScreenMetrics screen;
