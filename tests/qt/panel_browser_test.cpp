@@ -12,8 +12,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWebEngineHistory>
 #include <QWebEngineSettings>
 #include <QWheelEvent>
+
+#include <functional>
 
 namespace quorant::tests {
 namespace {
@@ -167,19 +170,28 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
     EXPECT_EQ(pressed.size(), 1);
 }
 
-TEST_F(PanelBrowserTest, WindowOpenShowsAnAllowedAddressHereAndARefusedOneNowhere)
+TEST_F(PanelBrowserTest, WindowOpenAtTheOperatorsTouchShowsAnAllowedAddressHereAndARefusedOneNowhere)
 {
-    writePage("LINKS", "Start.html", LinksPage);
-    writePage("LINKS", "page2.html", "<!DOCTYPE html><title>Page Two</title>");
-    openMachine(L"LINKS", QStringLiteral("Links"));
+    writePage("OPEN", "Start.html",
+              "<!DOCTYPE html><title>Opener</title><style>button{display:block;height:60px}</style>"
+              "<button id=\"two\" onclick=\"window.open('page2.html')\">two</button>"
+              "<button id=\"passwd\" onclick=\"window.open('file:///etc/passwd')\">passwd</button>");
+    writePage("OPEN", "page2.html", "<!DOCTYPE html><title>Page Two</title>");
+    openMachine(L"OPEN", QStringLiteral("Opener"));
+    // Without a touch (a script's own, a timer's) no window opens at all.
     evaluate(QStringLiteral("window.open('page2.html'), 0"));
+    evaluate(QStringLiteral("setTimeout(function(){window.open('page2.html')},0), 0"));
+    QTest::qWait(1000);
+    EXPECT_EQ(shownFile(), QStringLiteral("Start.html"));
+    EXPECT_EQ(parts().browser()->history()->count(), 1);
+    clickElement(QStringLiteral("two"));
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page Two")));
-    evaluate(QStringLiteral("window.open('file:///etc/passwd'), 0"));
-    ASSERT_TRUE(waitUntil([&] { return parts().browser()->viewNotice()->isVisible(); }, 5000));
-    EXPECT_EQ(shownFile(), QStringLiteral("page2.html"));
-    EXPECT_NE(errorLog().find("Address refused: file:///etc/passwd"), std::string::npos);
     clickFooterButton(5);
-    EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Opener")));
+    ASSERT_TRUE(waitUntil([&] { return !parts().browser()->isBusy(); }));
+    clickElement(QStringLiteral("passwd"));
+    ASSERT_TRUE(waitUntil([&] { return parts().browser()->viewNotice()->isVisible(); }, 5000));
+    EXPECT_NE(errorLog().find("Address refused: file:///etc/passwd"), std::string::npos);
 }
 
 // An engine built without its PDF viewer downloads PDFs instead.
@@ -263,6 +275,49 @@ TEST_F(PanelBrowserTest, ScrollbarsAreWideUnlessTurnedOffOrThePageStylesItsOwn)
     }
 }
 
+TEST_F(PanelBrowserTest, TheWideScrollbarsStayAfterAPanelPage)
+{
+    // Each panel page is one of another origin in the page's renderer.
+    writePage("LONG", "Start.html",
+              std::string("<!DOCTYPE html><title>Long</title><body style=\"margin:0;font-size:40px\">"
+                          "<a id=\"alerts\" href=\"alerts.html\">alerts</a>"
+                          "<a id=\"passwd\" href=\"file:///etc/passwd\">passwd</a>") +
+                  "<script>for(var i=0;i<300;i++)document.write('<p>Line '+i+'</p>');</script></body>");
+    writePage("LONG", "alerts.html",
+              "<!DOCTYPE html><title>Alerts</title><script>setTimeout(function(){for(;;)alert('a');},0);</script>");
+    openMachine(L"LONG", QStringLiteral("Long"));
+    const QString scrollbar = QStringLiteral("window.innerWidth-document.documentElement.clientWidth");
+    const auto settled = [&](const QString& heading) {
+        return waitUntil([&] { return parts().heading()->text() == heading && !parts().browser()->isBusy(); });
+    };
+    clickElement(QStringLiteral("alerts"));
+    ASSERT_TRUE(settled(QStringLiteral("Page stopped")));
+    clickFooterButton(5);
+    ASSERT_TRUE(settled(QStringLiteral("Long")));
+    EXPECT_EQ(evaluate(scrollbar).toInt(), 32) << "back";
+    // A refresh, a link, and after another kind of panel page.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QSignalSpy loaded(parts().browser(), &QWebEngineView::loadFinished);
+        if (round == 0)
+            clickFooterButton(8);
+        else if (round == 1)
+            evaluate(QStringLiteral("location.href='Start.html?again', 0"));
+        else
+            parts().browser()->open(QUrl(QStringLiteral("http://example.com/")));
+        ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty() && !parts().browser()->isBusy(); }));
+        if (round == 2) {
+            ASSERT_EQ(parts().heading()->text(), QStringLiteral("Address not available"));
+            clickFooterButton(5);
+            ASSERT_TRUE(settled(QStringLiteral("Long")));
+            loaded.clear();
+            clickFooterButton(8);
+            ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty() && !parts().browser()->isBusy(); }));
+        }
+        EXPECT_EQ(evaluate(scrollbar).toInt(), 32);
+    }
+}
+
 bool menuShown()
 {
     const QWidgetList widgets = QApplication::topLevelWidgets();
@@ -285,28 +340,55 @@ TEST_F(PanelBrowserTest, TheContextMenuIsOffUnlessTurnedOn)
     EXPECT_TRUE(waitUntil(menuShown, 5000)) << "the right click does reach the engine";
 }
 
-TEST_F(PanelBrowserTest, TheZoomIsTheSettingsAtEachShowAndAfterCtrlZero)
+// Ctrl and the wheel zoom in, as on a desk; a panel has no keyboard for Ctrl+0.
+void zoomInByWheel(qt::WebEngineBrowser& browser, const std::function<bool(const std::function<bool()>&)>& waitUntil)
 {
-    writePage("LONG", "Start.html", LongPage);
+    QWidget* page = browser.focusProxy();
+    const QPointF at(300, 300);
+    const double before = browser.zoomFactor();
+    QWheelEvent wheel(at, page->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page, &wheel);
+    ASSERT_TRUE(waitUntil([&] { return browser.zoomFactor() > before + 0.05; }));
+}
+
+TEST_F(PanelBrowserTest, TheZoomIsTheSettingsAtEachShowAfterCtrlZeroAndAfterEachFooterCommand)
+{
+    writePage("LONG", "Start.html",
+              "<!DOCTYPE html><title>Long</title><a id=\"next\" href=\"second.html\" "
+              "style=\"display:block;height:200px\">Next</a>");
+    writePage("LONG", "second.html", "<!DOCTYPE html><title>Second</title><p>Second page");
     BrowserSettings larger;
     larger.zoomFactor = 1.25;
     openMachine(L"LONG", QStringLiteral("Long"), larger);
     qt::WebEngineBrowser& browser = *parts().browser();
     EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25);
+    const auto wait = [this](const std::function<bool()>& condition) { return waitUntil(condition, 5000); };
 
-    // Ctrl and the wheel zoom in; Ctrl+0 goes back.
-    QWidget* page = browser.focusProxy();
-    const QPointF at(300, 300);
-    QWheelEvent wheel(at, page->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(page, &wheel);
-    ASSERT_TRUE(waitUntil([&] { return browser.zoomFactor() > 1.3; }, 5000));
-    QTest::keyClick(page, Qt::Key_0, Qt::ControlModifier);
+    zoomInByWheel(browser, wait);
+    QTest::keyClick(browser.focusProxy(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25);
 
+    clickElement(QStringLiteral("next"));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Second")));
+    // Back, forward, stop and refresh, each after a zoom by the wheel.
+    const struct {
+        int button;
+        const char* heading;
+    } commands[] = {{5, "Long"}, {6, "Second"}, {7, "Second"}, {8, "Second"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.button);
+        zoomInByWheel(browser, wait);
+        clickFooterButton(command.button);
+        ASSERT_TRUE(waitForHeading(QString::fromLatin1(command.heading)));
+        ASSERT_TRUE(waitUntil([&] { return !browser.isBusy(); }));
+        EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25);
+        // What the page is drawn at, not only what the view says.
+        EXPECT_TRUE(wait([&] { return evaluate(QStringLiteral("window.devicePixelRatio")).toDouble() == 1.25; }))
+            << evaluate(QStringLiteral("window.devicePixelRatio")).toDouble();
+    }
+
     browser.setZoomFactor(2.0);
-    clickFooterButton(8);
-    ASSERT_TRUE(waitUntil([&] { return !browser.isBusy(); }));
     view_->hide();
     view_->show();
     EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25) << "each show";

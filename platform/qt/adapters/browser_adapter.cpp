@@ -55,6 +55,7 @@ std::wstring BrowserAdapter::locationName() { return view_.locationName().toStdW
 
 void BrowserAdapter::goBack()
 {
+    view_.resetZoom();
     if (!view_.history()->canGoBack())
         throw Failure::automation(errors::UnspecifiedAutomationFailure);
     view_.goBack();
@@ -62,13 +63,22 @@ void BrowserAdapter::goBack()
 
 void BrowserAdapter::goForward()
 {
+    view_.resetZoom();
     if (!view_.history()->canGoForward())
         throw Failure::automation(errors::UnspecifiedAutomationFailure);
-    view_.forward();
+    view_.goForward();
 }
 
-void BrowserAdapter::stop() { view_.stopLoading(); }
+void BrowserAdapter::stop()
+{
+    view_.resetZoom();
+    view_.stopLoading();
+}
 
-void BrowserAdapter::refresh() { view_.refresh(); }
+void BrowserAdapter::refresh()
+{
+    view_.resetZoom();
+    view_.refresh();
+}
 
 } // namespace quorant::qt

@@ -14,6 +14,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
 
 #include <csignal>
 #include <sys/types.h>
@@ -47,6 +48,7 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     // shows the same page again.
     connect(this, &QWebEngineView::urlChanged, this, &WebEngineBrowser::newPage);
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::loadEnded);
+    connect(page_, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::renewScripts);
     connect(page_, &CataloguePage::addressRefused, this, &WebEngineBrowser::refuse);
     connect(page_, &CataloguePage::sameViewRequested, this, &WebEngineBrowser::open);
     connect(page_, &CataloguePage::dialogNotice, viewNotice_, &ViewNotice::post);
@@ -116,21 +118,27 @@ void WebEngineBrowser::stopLoading()
 
 void WebEngineBrowser::refresh()
 {
-    if (!stoppedAddress_.isEmpty() && url() == stoppedPageUrl_) {
+    if (!stoppedAddress_.isEmpty() && url() == stoppedPageUrl_)
         open(stoppedAddress_);
-        return;
-    }
-    reload();
+    else
+        reload();
+    emit operatorNavigated();
 }
 
 void WebEngineBrowser::goBack()
 {
     QWebEngineHistory& pages = *history();
-    if (!runawayPageUrl_.isEmpty() && url() == runawayPageUrl_ && pages.currentItemIndex() >= 2) {
+    if (!runawayPageUrl_.isEmpty() && url() == runawayPageUrl_ && pages.currentItemIndex() >= 2)
         pages.goToItem(pages.itemAt(pages.currentItemIndex() - 2));
-        return;
-    }
-    back();
+    else
+        back();
+    emit operatorNavigated();
+}
+
+void WebEngineBrowser::goForward()
+{
+    forward();
+    emit operatorNavigated();
 }
 
 void WebEngineBrowser::setPolicy(const NavigationPolicy& policy, const QMap<QChar, QString>& drives)
@@ -193,6 +201,30 @@ void WebEngineBrowser::newPage()
     page_->newPage();
 }
 
+void WebEngineBrowser::renewScripts()
+{
+    // The engine loses the page's scripts on the way: when a page of
+    // another origin takes the renderer's main frame (any panel page, and
+    // the page after one), the frame it leaves takes them along as it
+    // goes, and a renderer replaced after its end may not get them. The
+    // wide scrollbars were gone for the rest of the session. So once a
+    // page has loaded they are given again, as new scripts, and run in it
+    // (each of them does nothing where it has already run).
+    QWebEngineScriptCollection& scripts = page_->scripts();
+    const QList<QWebEngineScript> all = scripts.toList();
+    scripts.clear();
+    for (const QWebEngineScript& script : all) {
+        QWebEngineScript renewed;
+        renewed.setName(script.name());
+        renewed.setSourceCode(script.sourceCode());
+        renewed.setInjectionPoint(script.injectionPoint());
+        renewed.setWorldId(script.worldId());
+        renewed.setRunsOnSubFrames(script.runsOnSubFrames());
+        scripts.insert(renewed);
+        page_->runJavaScript(script.sourceCode(), script.worldId());
+    }
+}
+
 void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
@@ -212,8 +244,12 @@ void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
         awaitingRunawayPage_ = false;
         runawayPageUrl_ = url();
     }
-    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
         notice_->dismiss();
+        // An earlier load's error page is gone: a failed load whose
+        // renderer ended (the recovery's) never hears back about it.
+        replacing_ = false;
+    }
     finishLoad();
 }
 

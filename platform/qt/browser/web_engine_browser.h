@@ -51,6 +51,7 @@ public:
     // The page before; from the page that stands for a stopped runaway
     // page, the one before that, where the runaway page was reached from.
     void goBack();
+    void goForward();
 
     // Lays a notice of the panel over the page (see PanelNotice), which
     // is then what the browser shows; a load that ends well removes it.
@@ -84,6 +85,10 @@ signals:
     // A request of the page (an image, a script's XMLHttpRequest or
     // WebSocket, ...) that the policy refused, once for each page shown.
     void requestRefused(const QUrl& url);
+    // The operator went back or forward, or loaded the page again; the
+    // engine has been told (the history's current entry is the one asked
+    // for, even while it loads).
+    void operatorNavigated();
 
 private:
     void refuse(const QUrl& url);
@@ -95,6 +100,7 @@ private:
     void stopRunaway();
     void showRunawayPage();
     void newPage();
+    void renewScripts();
 
     CataloguePage* page_;
     PageRequestGuard* requestGuard_;
