@@ -2,6 +2,7 @@
 
 #include "platform/qt/browser/web_engine_browser.h"
 #include "platform/qt/widgets/maker_colours.h"
+#include "platform/qt/widgets/screen_pixels.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -51,7 +52,7 @@ void LoadProgressBar::look()
         return;
     }
     if (!isVisible() && running_.elapsed() >= ShowAfterMilliseconds) {
-        setGeometry(0, 0, browser_.width(), Thickness);
+        setGeometry(0, 0, browser_.width(), ScreenPixels(*this).length(Thickness));
         show();
         raise();
     }
@@ -60,7 +61,7 @@ void LoadProgressBar::look()
 bool LoadProgressBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &browser_ && event->type() == QEvent::Resize)
-        setGeometry(0, 0, browser_.width(), Thickness);
+        setGeometry(0, 0, browser_.width(), ScreenPixels(*this).length(Thickness));
     return false;
 }
 

@@ -19,6 +19,7 @@ class LoadProgressBar : public QWidget {
 
 public:
     static constexpr int ShowAfterMilliseconds = 1000;
+    // In the screen's pixels.
     static constexpr int Thickness = 6;
 
     explicit LoadProgressBar(WebEngineBrowser& browser);
