@@ -425,12 +425,16 @@ std::vector<PageReached> reportMachine(const ControlRun& run, const Installation
     identity.fact("Arabic layout", r.ArabicClient ? "yes" : "no");
     identity.fact("heading font class", toUtf8(run.fontClass));
     const bool designed = r.ScreenResolution == 1280 || r.ScreenResolution == 1024 || r.ScreenResolution == 800;
+    // A width between the designed ones is laid out as a 4:3 screen; only a
+    // failed step of the resolution leaves the control without a height.
     if (r.FactorY == 0)
-        identity.error("resolution-unsupported", "the screen width " + toUtf8(r.ResolutionText) +
-                                                     " is none of 1280, 1024 and 800, so the control has no height");
+        identity.error("resolution-unsupported", "the control's height factor is 0 for the screen width " +
+                                                     toUtf8(r.ResolutionText) +
+                                                     " (see the failure reports), so the control has no height");
     else if (!designed)
         identity.warning("resolution-unusual", "the screen width " + toUtf8(r.ResolutionText) +
-                                                   " is none of 1280, 1024 and 800, for which the panel is laid out");
+                                                   " is none of 1280, 1024 and 800, for which the panel is laid "
+                                                   "out; the control takes the screen as 4:3");
     if (m.MachineCount > 0 && (m.MachineNumber < 1 || m.MachineNumber > m.MachineCount))
         identity.warning("machine-number-outside", "the machine number " + std::to_string(m.MachineNumber) +
                                                        " lies outside 1 to the machine count " +

@@ -32,7 +32,7 @@ TEST_F(PanelBrowserTest, ARefusedAddressIsReportedOncePerPageAndNoticedEachTime)
 {
     writePage("LINKS", "Start.html", LinksPage);
     openMachine(L"LINKS", QStringLiteral("Links"));
-    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::posted);
+    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::presented);
     clickElement(QStringLiteral("passwd"));
     ASSERT_TRUE(waitUntil([&] { return notices.size() == 1; }, 5000));
     QTest::mouseClick(parts().browser()->viewNotice()->okButton(), Qt::LeftButton);
@@ -141,7 +141,7 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
               "document.title='answer '+JSON.stringify(answer)+' '+sure;"
               "setTimeout(function(){for(var i=0;;i++)alert('alert '+i);},0);</script>");
     openMachine(L"LINKS", QStringLiteral("Links"));
-    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::posted);
+    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::presented);
     clickElement(QStringLiteral("alerts"));
     ASSERT_TRUE(waitForHeading(QStringLiteral("answer \"\" false"))) << "prompt answers empty, confirm Cancel";
     // The loop is stopped, the panel's page says so, and Back leads to the
@@ -159,8 +159,8 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
     EXPECT_TRUE(notices.at(2).at(1).toString().startsWith(QStringLiteral("alert 0")));
     EXPECT_TRUE(
         notices.at(2).at(1).toString().endsWith(QStringLiteral("Further messages of this page are not shown.")));
-    for (const QList<QVariant>& posted : notices)
-        EXPECT_FALSE(posted.at(1).toString().contains(installation())) << "no host path";
+    for (const QList<QVariant>& presented : notices)
+        EXPECT_FALSE(presented.at(1).toString().contains(installation())) << "no host path";
     qt::ViewNotice& notice = *parts().browser()->viewNotice();
     clickFooterButton(5);
     EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));

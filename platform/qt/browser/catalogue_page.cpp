@@ -72,8 +72,8 @@ void CataloguePage::noticeFor(const QUrl& securityOrigin, PageDialogs::Kind kind
     if (securityOrigin.scheme() != url().scheme() || securityOrigin.host() != url().host())
         return;
     const PageDialogs::Notice notice = dialogs_.notice(kind, message);
-    if (!notice.caption.isEmpty())
-        emit dialogNotice(notice.caption, notice.text);
+    if (!notice.title.isEmpty())
+        emit dialogNotice(notice.title, notice.text);
     if (dialogs_.becameRunaway())
         emit runaway();
 }

@@ -33,7 +33,7 @@ signals:
     // target=_blank, window.open at the operator's touch: the address to
     // show in this view instead.
     void sameViewRequested(const QUrl& url);
-    void dialogNotice(const QString& caption, const QString& text);
+    void dialogNotice(const QString& title, const QString& text);
     // The page keeps opening dialogs: its script runs in a loop, and its
     // renderer answers nothing else.
     void runaway();

@@ -51,13 +51,14 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     connect(page_, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::renewScripts);
     connect(page_, &CataloguePage::addressRefused, this, &WebEngineBrowser::refuse);
     connect(page_, &CataloguePage::sameViewRequested, this, &WebEngineBrowser::open);
-    connect(page_, &CataloguePage::dialogNotice, viewNotice_, &ViewNotice::post);
+    connect(page_, &CataloguePage::dialogNotice, viewNotice_, &ViewNotice::present);
     // After the dialog's answer has gone back to the page.
     connect(page_, &CataloguePage::runaway, this, &WebEngineBrowser::stopRunaway, Qt::QueuedConnection);
     connect(page_, &QWebEnginePage::printRequested, this, [this] {
-        viewNotice_->post(QStringLiteral("Not available"), QStringLiteral("Printing is not available on this panel."));
+        viewNotice_->present(QStringLiteral("Not available"),
+                             QStringLiteral("Printing is not available on this panel."));
     });
-    connect(page_->profile(), &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::refuseDownload);
+    connect(page_->profile(), &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::refuseSaving);
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, &WebEngineBrowser::showRunawayPage,
             Qt::QueuedConnection);
     auto* resetZoomKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
@@ -176,8 +177,8 @@ QString WebEngineBrowser::locationName() const
 void WebEngineBrowser::refuse(const QUrl& url)
 {
     // The address on a line of its own, where a path breaks at its folders.
-    viewNotice_->post(QStringLiteral("Not available on this panel"),
-                      QStringLiteral("This panel does not open\n%1").arg(addressForUrl(url, drives_)));
+    viewNotice_->present(QStringLiteral("Not available on this panel"),
+                         QStringLiteral("This panel does not open\n%1").arg(addressForUrl(url, drives_)));
     if (!refusedOnPage_.contains(url)) {
         refusedOnPage_.insert(url);
         emit addressRefused(url);
@@ -304,15 +305,16 @@ void WebEngineBrowser::showRunawayPage()
     runawaySubject_ = QString();
 }
 
-void WebEngineBrowser::refuseDownload(QWebEngineDownloadRequest* download)
+// A file the engine would save rather than show ("download" is the word
+// of a load that ended, the control's DownloadComplete).
+void WebEngineBrowser::refuseSaving(QWebEngineDownloadRequest* file)
 {
-    if (download->page() != page_)
+    if (file->page() != page_)
         return;
-    // Nothing is written: the panel has no place for a download.
-    download->cancel();
-    const QString name =
-        download->downloadFileName().isEmpty() ? download->url().fileName() : download->downloadFileName();
-    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(download->url(), drives_) : name);
+    // Nothing is written: the panel has no place for a file.
+    file->cancel();
+    const QString name = file->downloadFileName().isEmpty() ? file->url().fileName() : file->downloadFileName();
+    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(file->url(), drives_) : name);
 }
 
 } // namespace quorant::qt

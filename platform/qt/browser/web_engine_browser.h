@@ -23,7 +23,7 @@ class ViewNotice;
 // The catalogue browser: a QWebEngineView that tells whether it is loading
 // and raises downloadComplete after each finished load, whether or not the
 // page could be shown. Where the engine would show a page of its own (a
-// failed load, a download) it shows a panel page instead; what the page
+// failed load, a file it would save) it shows a panel page instead; what the page
 // may not do, it says in a notice.
 class WebEngineBrowser : public QWebEngineView {
     Q_OBJECT
@@ -96,7 +96,7 @@ private:
     void loadEnded(const QWebEngineLoadingInfo& info);
     void replaceErrorPage(PanelPage page, const QString& subject, int attemptsLeft);
     void finishLoad();
-    void refuseDownload(QWebEngineDownloadRequest* download);
+    void refuseSaving(QWebEngineDownloadRequest* file);
     void stopRunaway();
     void showRunawayPage();
     void newPage();
