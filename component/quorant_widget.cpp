@@ -94,6 +94,10 @@ void QuorantWidgetPrivate::start()
         state.global.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
                                        L"WebBrowser", L"WebBrowser_BeforeNavigate2");
     });
+    QObject::connect(parts.browser, &qt::WebEngineBrowser::requestRefused, &q, [&state](const QUrl& address) {
+        state.global.errors.ErrMessage(AccessDenied, L"Request refused: " + address.toDisplayString().toStdWString(),
+                                       L"WebBrowser", L"WebBrowser_PageRequest");
+    });
     QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
     QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q,
                      [&control] { control.WebBrowser_DownloadComplete(); });

@@ -2,6 +2,7 @@
 
 #include "platform/qt/file_request_guard.h"
 #include "platform/qt/load_watchdog.h"
+#include "platform/qt/page_request_guard.h"
 #include "platform/qt/render_recovery.h"
 #include "platform/qt/web_engine_browser.h"
 
@@ -11,7 +12,7 @@ void takeCareOf(WebEngineBrowser& browser, const RecoverySettings& settings, con
 {
     new RenderRecovery(browser, settings, report);
     new LoadWatchdog(browser, settings, report);
-    browser.page()->setUrlRequestInterceptor(new FileRequestGuard(settings, report, &browser));
+    browser.requestGuard()->setFileGuard(new FileRequestGuard(settings, report, &browser));
 }
 
 } // namespace quorant::qt

@@ -14,8 +14,7 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
 {
     CataloguePage& page = *view.cataloguePage();
     const NavigationPolicy policy(settings, drives.values());
-    view.setDrives(drives);
-    page.setPolicy(policy);
+    view.setPolicy(policy, drives);
 
     QWebEngineSettings& engine = *page.settings();
     // The engine's PDF viewer runs as a plugin.
@@ -24,8 +23,19 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
     engine.setAttribute(QWebEngineSettings::ErrorPageEnabled, true);
     // Every foreign scheme is put to the page's navigation check, which
     // refuses it; none goes past it to the desktop.
-    if (policy.isRestricted())
+    if (policy.isRestricted()) {
         engine.setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
+        // The request guard holds every request to the policy; the engine
+        // refuses a local page's remote requests itself unless some host
+        // is allowed. A local page may still read its own drive's files
+        // (frames that script each other, data a page loads), which the
+        // guard keeps inside the drives.
+        engine.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, !settings.allowedHosts.isEmpty());
+        engine.setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        // WebRTC's peer connections go past every request check; no
+        // catalogue needs the host's addresses.
+        engine.setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+    }
 
     view.setContextMenuPolicy(settings.contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
     if (settings.wideScrollbars)

@@ -4,6 +4,13 @@
 
 namespace quorant::qt {
 
+namespace {
+
+// How the engine tells that it refused an address of its own schemes.
+constexpr QLatin1String EngineRefusal("Not allowed to load local resource: ");
+
+} // namespace
+
 CataloguePage::CataloguePage(QObject* parent) : QWebEnginePage(parent)
 {
     // Never opened in a window of its own: the view shows the address, so
@@ -46,6 +53,14 @@ bool CataloguePage::javaScriptPrompt(const QUrl& securityOrigin, const QString& 
     if (result)
         result->clear();
     return true;
+}
+
+void CataloguePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                             const QString&)
+{
+    // The engine's own line stands on no line of a script.
+    if (level == ErrorMessageLevel && line == 0 && message.startsWith(EngineRefusal))
+        emit addressRefused(QUrl(message.mid(EngineRefusal.size())));
 }
 
 void CataloguePage::noticeFor(const QUrl& securityOrigin, PageDialogs::Kind kind, const QString& message)

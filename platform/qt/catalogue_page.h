@@ -12,7 +12,9 @@ namespace quorant::qt {
 // those the browser starts itself were checked before. New windows are
 // asked for in the same view; dialogs are answered at once and shown as
 // notices; no desktop file dialog opens. The catalogue's script console is
-// not the panel's business, so its messages are dropped.
+// not the panel's business, so its messages are dropped; but the engine
+// tells there, and only there, that it refused a link of its own schemes
+// (view-source:, chrome:), which counts as a refused navigation.
 class CataloguePage : public QWebEnginePage {
     Q_OBJECT
 
@@ -41,7 +43,8 @@ protected:
     bool javaScriptPrompt(const QUrl& securityOrigin, const QString& message, const QString& defaultValue,
                           QString* result) override;
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                  const QString& sourceId) override;
 
 private:
     void noticeFor(const QUrl& securityOrigin, PageDialogs::Kind kind, const QString& message);

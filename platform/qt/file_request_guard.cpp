@@ -7,20 +7,18 @@
 namespace quorant::qt {
 
 FileRequestGuard::FileRequestGuard(const RecoverySettings& settings, BrowserReport report, QObject* parent)
-    : QWebEngineUrlRequestInterceptor(parent), deadline_(settings.fileProbeDeadline), report_(std::move(report))
+    : QObject(parent), deadline_(settings.fileProbeDeadline), report_(std::move(report))
 {
 }
 
-void FileRequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info)
+bool FileRequestGuard::admits(const QUrl& url)
 {
-    const QUrl url = info.requestUrl();
     if (!url.isLocalFile())
-        return;
+        return true;
     const QString file = url.toLocalFile();
     const FileProbe::Kind kind = probe_.kindOf(QFile::encodeName(file).toStdString(), deadline_);
     if (kind == FileProbe::Kind::Ordinary || kind == FileProbe::Kind::Missing)
-        return;
-    info.block(true);
+        return true;
     const QString why = kind == FileProbe::Kind::Special
                             ? QStringLiteral("%1 is not a regular file (a pipe, socket or device); it is not read")
                             : QStringLiteral("%1 does not answer (its drive may hang); it is not read");
@@ -31,6 +29,7 @@ void FileRequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info)
             report_(errors::BadFileNameOrNumber, text, QStringLiteral("WebBrowser_FileRequest"));
         },
         Qt::QueuedConnection);
+    return false;
 }
 
 } // namespace quorant::qt

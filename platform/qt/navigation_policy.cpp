@@ -25,6 +25,10 @@ QString resolvedPath(const QString& path)
     return QDir::cleanPath(canonical + QLatin1Char('/') + missing.join(QLatin1Char('/')));
 }
 
+// The engine's PDF viewer is an extension of its own; it loads its
+// viewer from there.
+constexpr const char* PdfViewerExtension = "mhjfbmdgcfjbbpaeojofohoefgiehjai";
+
 bool isInside(const QString& path, const QString& folder)
 {
     if (folder == QLatin1String("/"))
@@ -54,12 +58,23 @@ bool NavigationPolicy::allows(const QUrl& url) const
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("file"))
         return allowsFile(url);
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ws") ||
+        scheme == QLatin1String("wss"))
         return allowsHost(url);
     // Empty documents that frames start with.
     if (scheme == QLatin1String("about"))
         return url.path() == QLatin1String("blank") || url.path() == QLatin1String("srcdoc");
     return false;
+}
+
+bool NavigationPolicy::allowsRequest(const QUrl& url) const
+{
+    if (allows(url))
+        return true;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("data") || scheme == QLatin1String("blob"))
+        return true;
+    return scheme == QLatin1String("chrome-extension") && url.host() == QLatin1String(PdfViewerExtension);
 }
 
 bool NavigationPolicy::allowsFile(const QUrl& url) const
@@ -83,7 +98,9 @@ bool NavigationPolicy::allowsHost(const QUrl& url) const
     const QString host = url.host().toLower();
     if (host.isEmpty())
         return false;
-    const int defaultPort = url.scheme().toLower() == QLatin1String("https") ? 443 : 80;
+    const QString scheme = url.scheme().toLower();
+    const bool secure = scheme == QLatin1String("https") || scheme == QLatin1String("wss");
+    const int defaultPort = secure ? 443 : 80;
     const QString withPort = host + QLatin1Char(':') + QString::number(url.port(defaultPort));
     return hosts_.contains(host) || hosts_.contains(withPort);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/qt/address_url.h"
 #include "platform/qt/catalogue_page.h"
+#include "platform/qt/page_request_guard.h"
 #include "platform/qt/panel_notice.h"
 #include "platform/qt/view_notice.h"
 
@@ -31,10 +32,12 @@ constexpr int RunawayEndMilliseconds = 2000;
 } // namespace
 
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
-    : QWebEngineView(parent), page_(new CataloguePage(this)), viewNotice_(new ViewNotice(this)),
-      notice_(new PanelNotice(this))
+    : QWebEngineView(parent), page_(new CataloguePage(this)), requestGuard_(new PageRequestGuard(this)),
+      viewNotice_(new ViewNotice(this)), notice_(new PanelNotice(this))
 {
     setPage(page_);
+    page_->setUrlRequestInterceptor(requestGuard_);
+    connect(requestGuard_, &PageRequestGuard::requestRefused, this, &WebEngineBrowser::refuseRequest);
     connect(this, &QWebEngineView::loadStarted, this, [this] {
         requested_ = false;
         loading_ = true;
@@ -129,6 +132,13 @@ void WebEngineBrowser::goBack()
     back();
 }
 
+void WebEngineBrowser::setPolicy(const NavigationPolicy& policy, const QMap<QChar, QString>& drives)
+{
+    page_->setPolicy(policy);
+    requestGuard_->setPolicy(policy);
+    drives_ = drives;
+}
+
 void WebEngineBrowser::setDefaultZoom(double factor)
 {
     defaultZoom_ = factor;
@@ -155,16 +165,26 @@ QString WebEngineBrowser::locationName() const
 void WebEngineBrowser::refuse(const QUrl& url)
 {
     viewNotice_->post(QStringLiteral("Not available on this panel"),
-                      QStringLiteral("This panel does not open %1").arg(url.toDisplayString()));
+                      QStringLiteral("This panel does not open %1").arg(addressForUrl(url, drives_)));
     if (!refusedOnPage_.contains(url)) {
         refusedOnPage_.insert(url);
         emit addressRefused(url);
     }
 }
 
+void WebEngineBrowser::refuseRequest(const QUrl& url)
+{
+    // The page asked on its own, not the operator: told in the log only.
+    if (!requestsRefusedOnPage_.contains(url)) {
+        requestsRefusedOnPage_.insert(url);
+        emit requestRefused(url);
+    }
+}
+
 void WebEngineBrowser::newPage()
 {
     refusedOnPage_.clear();
+    requestsRefusedOnPage_.clear();
     viewNotice_->clear();
     page_->newPage();
 }

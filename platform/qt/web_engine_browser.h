@@ -15,6 +15,8 @@ class QWebEngineLoadingInfo;
 namespace quorant::qt {
 
 class CataloguePage;
+class NavigationPolicy;
+class PageRequestGuard;
 class PanelNotice;
 class ViewNotice;
 
@@ -30,6 +32,10 @@ public:
     explicit WebEngineBrowser(QWidget* parent = nullptr);
 
     CataloguePage* cataloguePage() const noexcept { return page_; }
+    PageRequestGuard* requestGuard() const noexcept { return requestGuard_; }
+    // What the page may show and ask for, and the drives whose files the
+    // panel's pages and notices name by the control's path.
+    void setPolicy(const NavigationPolicy& policy, const QMap<QChar, QString>& drives);
     ViewNotice* viewNotice() const noexcept { return viewNotice_; }
 
     // Loads the address when the navigation policy allows it, else shows
@@ -55,8 +61,6 @@ public:
     // is no fault to recover from, the runaway panel page follows.
     bool isEndingRunaway() const noexcept { return !runawaySubject_.isNull(); }
 
-    // The drives whose files the panel pages name by the control's path.
-    void setDrives(const QMap<QChar, QString>& drives) { drives_ = drives; }
     void setDefaultZoom(double factor);
     // Back to the default zoom (Ctrl+0).
     void resetZoom();
@@ -77,9 +81,13 @@ signals:
     // An address this view refused, once for each page shown (a reload
     // shows the same page).
     void addressRefused(const QUrl& url);
+    // A request of the page (an image, a script's XMLHttpRequest or
+    // WebSocket, ...) that the policy refused, once for each page shown.
+    void requestRefused(const QUrl& url);
 
 private:
     void refuse(const QUrl& url);
+    void refuseRequest(const QUrl& url);
     void loadEnded(const QWebEngineLoadingInfo& info);
     void replaceErrorPage(PanelPage page, const QString& subject, int attemptsLeft);
     void finishLoad();
@@ -89,6 +97,7 @@ private:
     void newPage();
 
     CataloguePage* page_;
+    PageRequestGuard* requestGuard_;
     ViewNotice* viewNotice_;
     PanelNotice* notice_;
     bool requested_ = false;
@@ -105,6 +114,7 @@ private:
     // The address of a runaway page being ended; null when none is.
     QString runawaySubject_;
     QSet<QUrl> refusedOnPage_;
+    QSet<QUrl> requestsRefusedOnPage_;
     double defaultZoom_ = 1.0;
     QMap<QChar, QString> drives_;
 };

@@ -37,6 +37,25 @@ bool sceneGraphChosen()
            qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
 }
 
+// Adds the switch unless it is given already. The engine takes the last of
+// a switch given twice, so a list the user gave (--disable-blink-features=
+// ...) takes the wanted entry instead of being replaced by it.
+void addFlag(QByteArrayList& flags, const QByteArray& flag)
+{
+    if (flags.contains(flag))
+        return;
+    const QByteArray listSwitch = "--disable-blink-features=";
+    if (flag.startsWith(listSwitch)) {
+        for (QByteArray& given : flags) {
+            if (given.startsWith(listSwitch)) {
+                given += ',' + flag.mid(listSwitch.size());
+                return;
+            }
+        }
+    }
+    flags << flag;
+}
+
 } // namespace
 
 void prepareWebEngine()
@@ -55,6 +74,10 @@ void prepareWebEngine()
                           "--disable-domain-reliability", "--disable-breakpad", "--no-pings"};
     if (rendersOffscreen())
         wanted << "--disable-gpu";
+    // A shared worker's requests pass no request check of the engine's, and
+    // WebRTC's UDP goes to any address; a catalogue needs neither.
+    wanted << "--disable-blink-features=SharedWorker"
+           << "--force-webrtc-ip-handling-policy=disable_non_proxied_udp";
     // One catalogue, one page: one renderer process is enough.
     wanted << "--renderer-process-limit=1";
     // Without the sandbox the zygote processes only fork the renderer;
@@ -62,16 +85,11 @@ void prepareWebEngine()
     if (root || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         wanted << "--no-zygote";
 
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").trimmed();
-    const QByteArrayList given = flags.split(' ');
-    for (const QByteArray& flag : wanted) {
-        if (given.contains(flag))
-            continue;
-        if (!flags.isEmpty())
-            flags += ' ';
-        flags += flag;
-    }
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    QByteArrayList flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").simplified().split(' ');
+    flags.removeAll(QByteArray());
+    for (const QByteArray& flag : wanted)
+        addFlag(flags, flag);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(' '));
 
     if (root && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

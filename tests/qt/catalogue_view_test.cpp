@@ -15,7 +15,6 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
-#include <QWebEngineSettings>
 
 namespace quorant::tests {
 
@@ -83,8 +82,10 @@ TEST_F(CatalogueViewTest, FooterButtonSevenStopsTheStartPagesLoad)
     std::filesystem::copy(fixtureInstallation().toStdString() + "/panel", scratch_.path() / "install/panel",
                           std::filesystem::copy_options::recursive);
 
-    create(settingsFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"SLOW")));
-    parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    QuorantSettings settings =
+        settingsFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"SLOW"));
+    settings.browser.allowedHosts = {QStringLiteral("127.0.0.1")};
+    create(settings);
     view_->show();
     ASSERT_TRUE(waitUntil([&] { return !held.isEmpty(); })) << "the picture is asked for";
     QTest::qWait(200);

@@ -19,7 +19,6 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QWebEngineHistory>
-#include <QWebEngineSettings>
 
 #include <clocale>
 #include <csignal>
@@ -225,7 +224,6 @@ const Fault Faults[] = {
      nullptr,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
-         test.parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
          test.runInPage(QStringLiteral("location.href = '%1';").arg(test.silentUrl(QStringLiteral("never.html"))));
      },
      QStringLiteral("Page not loaded"),
@@ -292,7 +290,6 @@ const Fault Faults[] = {
          const std::filesystem::path two = test.scratch_.path() / "install/drives/D/Documentation/FAULT/two.html";
          std::ofstream(two) << "<title>Slow Two</title><img src=\""
                             << test.silentUrl(QStringLiteral("p.png")).toStdString() << "\">";
-         test.parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
          // The operator's click: a link followed by a script alone would be
          // passed over by going back.
          QTest::mouseClick(test.parts().browser()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
