@@ -6,7 +6,7 @@
 # REFERENCE, the offscreen one, centred on black); then a tap on Exit must
 # end the session with code 10, and a SIGTERM to every one of its
 # processes at once (as systemd stops a unit) must end them all within 5 s
-# with code 143.
+# with code 143, and a viewer killed must end it with the kill's code.
 set -euo pipefail
 reference=$1 match=$2
 shift 2
@@ -67,3 +67,13 @@ for pid in $processes; do
   done
 done
 echo "SIGTERM: code $code, $(wc -w <<<"$processes") processes ended in $(awk -v s="$started" -v n="$EPOCHREALTIME" 'BEGIN { printf "%.1f", n - s }') s"
+
+startAndWaitForThePage "$@"
+viewer=$(for pid in $(descendants "$session"); do
+  if [[ $(tr '\0' '\n' </proc/"$pid"/cmdline | head -1) == */quorant-viewer ]]; then echo "$pid"; fi
+done)
+[ -n "$viewer" ] || fail "no viewer below the session"
+kill -KILL "$viewer"
+waitForEnd "$session" 10
+[ "$code" -eq 137 ] || fail "a killed viewer ended the session with $code, not 137"
+echo "viewer killed: code $code"
