@@ -16,8 +16,7 @@ namespace {
 
 class Tapper : public QObject {
 public:
-    explicit Tapper(const QString& file)
-        : file_(file)
+    explicit Tapper(const QString& file) : file_(file)
     {
         connect(&poll_, &QTimer::timeout, this, &Tapper::tapWhenAsked);
         poll_.start(100);
