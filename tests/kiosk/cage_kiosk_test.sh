@@ -31,8 +31,7 @@ done
 
 # What the unit starts, with its environment; /etc/default/quorant-kiosk
 # names the 1024 x 768 layout, the one nearest to cage's headless output
-# of 1280 x 720 (the 800 x 600 layout does not finish its first load under
-# Wayland: see docs/kiosk.md).
+# of 1280 x 720 (the 800 x 600 one is not redrawn there: docs/kiosk.md).
 args="--resolution 1024"
 command=$(sed -n 's/^ExecStart=//p' "$unit" | relocate)
 command=${command//\$QUORANT_ARGS/$args}
