@@ -25,7 +25,7 @@ if [ "${1:-}" = --inside ]; then
   toolchain=(-DCMAKE_TOOLCHAIN_FILE=/src/cmake/toolchains/aarch64-linux-gnu.cmake)
   cmake -S . -B build-arm64-core "${toolchain[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORANT_WITH_QT=OFF \
     -DQUORANT_WERROR=ON >/dev/null
-  cmake --build build-arm64-core -j"$jobs" >build-arm64-core.log 2>&1 || { tail -40 build-arm64-core.log; exit 1; }
+  cmake --build build-arm64-core -j"$jobs" >build-arm64-core/build.log 2>&1 || { tail -40 build-arm64-core/build.log; exit 1; }
   # Under the emulator each test takes longer than on the machine itself.
   ctest --test-dir build-arm64-core -j"$jobs" --timeout 600 --output-on-failure >build-arm64-core/ctest.log 2>&1 ||
     { grep -A40 'tests passed' build-arm64-core/ctest.log; exit 1; }
@@ -33,7 +33,7 @@ if [ "${1:-}" = --inside ]; then
 
   cmake -S . -B build-arm64 "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DBUILD_TESTING=OFF >/dev/null
-  cmake --build build-arm64 -j"$jobs" >build-arm64.log 2>&1 || { tail -40 build-arm64.log; exit 1; }
+  cmake --build build-arm64 -j"$jobs" >build-arm64/build.log 2>&1 || { tail -40 build-arm64/build.log; exit 1; }
   rm -rf out/packages-arm64
   mkdir -p out/packages-arm64
   cpack --config build-arm64/CPackConfig.cmake -B out/packages-arm64 >/dev/null

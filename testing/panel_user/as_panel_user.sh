@@ -6,7 +6,9 @@
 # The environment is only these, PATH, LANG and the NAME=VALUE pairs given
 # (QT_QPA_PLATFORM is offscreen unless given). As root the command runs as
 # the system user quorant-test, created when missing; as anyone else, as
-# that user itself. The command's exit code is this script's.
+# that user itself. A command below a folder that user may not pass is
+# reached through a mount namespace of its own (open_the_way.sh). The
+# command's exit code is this script's.
 set -euo pipefail
 user=quorant-test
 
@@ -35,15 +37,10 @@ while [ $# -gt 0 ] && [[ $1 == [A-Za-z_]*=* ]]; do
 done
 
 [[ $1 != */* ]] || set -- "$(realpath "$1")" "${@:2}"
-# The build tree must be reachable by the user: name the folder that is not.
+# A build tree below a folder the user may not pass (a clone under /root)
+# is reached through a mount namespace of the command's own.
 if [ ${#as[@]} -gt 0 ] && ! "${as[@]}" test -x "$1"; then
-  path=
-  for part in $(dirname "$1" | tr / ' '); do
-    path=$path/$part
-    "${as[@]}" test -x "$path" || break
-  done
-  echo "as_panel_user.sh: $user cannot run $1: ${path:-/} is closed to it (chmod o+rx)" >&2
-  exit 1
+  as=(unshare --mount "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/open_the_way.sh" "$user" "$1" "$scratch" "${as[@]}")
 fi
 
 cd "$own/home"
