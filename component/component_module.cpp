@@ -1,13 +1,13 @@
 #include "component/component_module.h"
 
+#include "component/wide_text_watch.h"
 #include "control/module_state.h"
-#include "host/failure.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_module_info.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_screen_metrics.h"
-#include "platform/qt/tried_files.h"
+#include "platform/posix/tried_files.h"
+#include "platform/qt/adapters/qt_message_box.h"
+#include "platform/qt/adapters/qt_screen_metrics.h"
 #include "standin/standin_components.h"
 
 #include <QtGlobal>
@@ -47,20 +47,21 @@ StandInSettings standInSettingsOf(const QuorantSettings& settings)
 struct ComponentModule::Parts {
     explicit Parts(const QuorantSettings& given)
         : settings(given), fileSystem(driveMapOf(given.drives)), triedFiles(fileSystem, fileSystem),
+          wideTextWatch(
+              triedFiles,
+              [](const std::wstring& text) { qWarning("Quorant: %s", qPrintable(QString::fromStdWString(text))); }),
           messageBox(given.unattended), components(standInSettingsOf(given), std::cerr),
-          state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, std::cerr})
+          state(ProcessPlatform{components, environment, wideTextWatch, messageBox, screen, moduleInfo, std::cerr})
     {
-        // Each not-found message is reported too: a box may be answered by
-        // no one, and the report says which file, section and entry.
-        messageBox.setNoteShown([this](const std::wstring& text) {
-            state.global.errors.ErrMessage(errors::FileNotFound, text, L"Quorant", L"FindeIniEintrag");
-        });
     }
 
     QuorantSettings settings;
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
-    qt::TriedFiles triedFiles;
+    posix::TriedFiles triedFiles;
+    // The INI file's wide encoding goes to the panel's log, as the reader
+    // cannot tell it.
+    WideTextWatch wideTextWatch;
     posix::PosixModuleInfo moduleInfo;
     qt::QtMessageBox messageBox;
     qt::QtScreenMetrics screen;
@@ -96,7 +97,7 @@ ModuleState& ComponentModule::state() noexcept { return parts_->state; }
 
 const HostPaths& ComponentModule::hostPaths() const noexcept { return parts_->fileSystem; }
 
-qt::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFiles; }
+posix::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFiles; }
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 

@@ -1,5 +1,6 @@
 #include "apps/viewer/installation.h"
 
+#include "apps/common/installation_layout.h"
 #include "apps/viewer/viewer_options.h"
 
 #include <quorant/process_variable_names.h>
@@ -11,39 +12,16 @@
 
 namespace quorant::viewer {
 
-QString bundledDemoFolder()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QString installed = program.absoluteFilePath(QStringLiteral("../share/quorant/demo"));
-    if (QFileInfo(installed).isDir())
-        return QDir::cleanPath(installed);
-    const QString source = QStringLiteral(QUORANT_SOURCE_DEMO_DIR);
-    if (QFileInfo(source).isDir())
-        return source;
-    return {};
-}
-
 QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& options)
 {
-    const QDir install(installFolder);
+    const InstallationLayout layout = installationLayout(installFolder, options);
     QuorantSettings settings;
-    settings.projectDirectory = install.absoluteFilePath(QStringLiteral("panel"));
-    settings.textsFile = install.absoluteFilePath(QStringLiteral("panel/texts.json"));
-    settings.picturesDirectory = install.absoluteFilePath(QStringLiteral("panel/pictures"));
-
-    const QDir drives(install.absoluteFilePath(QStringLiteral("drives")));
-    for (const QFileInfo& folder : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString name = folder.fileName();
-        if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
-            settings.drives[name.at(0).toUpper()] = folder.absoluteFilePath();
-    }
-    for (auto it = options.drives.begin(); it != options.drives.end(); ++it)
-        settings.drives[it.key()] = QFileInfo(it.value()).absoluteFilePath();
-
-    const QString variables = options.variablesFile.isEmpty()
-                                  ? install.absoluteFilePath(QStringLiteral("panel/variables/machine1.json"))
-                                  : options.variablesFile;
-    auto store = std::make_shared<ProcessVariableStore>(readVariablesFile(variables.toLocal8Bit().toStdString()));
+    settings.projectDirectory = layout.project;
+    settings.textsFile = layout.texts;
+    settings.picturesDirectory = layout.pictures;
+    settings.drives = layout.drives;
+    auto store =
+        std::make_shared<ProcessVariableStore>(readVariablesFile(layout.variables.toLocal8Bit().toStdString()));
     if (options.resolution)
         store->set(processvar::Resolution, Variant::i4(*options.resolution));
     settings.processVariables = std::move(store);

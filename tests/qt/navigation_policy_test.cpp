@@ -1,4 +1,4 @@
-#include "platform/qt/navigation_policy.h"
+#include "platform/qt/browser/navigation_policy.h"
 #include "testing/harness/scratch_folder.h"
 
 #include <gtest/gtest.h>

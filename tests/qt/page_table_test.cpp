@@ -1,6 +1,6 @@
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/view_notice.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/view_notice.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/widgets/heading_widget.h"
 #include "tests/qt/panel_browser_fixture.h"
 
 #include <QPainter>
