@@ -1,8 +1,9 @@
 // The engine's sandbox: on for every user but root, where the engine
 // cannot start with it and the component turns it off.
 
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/widgets/heading_widget.h"
+#include "testing/harness/scratch_folder.h"
 #include "tests/qt/view_fixture.h"
 
 #include <sstream>
