@@ -1,6 +1,7 @@
 #include "component/settings_defaults.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace quorant {
 
@@ -15,6 +16,25 @@ QString defaultErrorLogFile()
     return stateHome + QStringLiteral("/quorant/errors.log");
 }
 
+namespace {
+
+// The drives folder's drives as they are now: a folder that appears later
+// is mapped at the next start.
+void mapDriveFolders(QuorantSettings& settings)
+{
+    const QDir drives(settings.drivesDirectory);
+    for (const QFileInfo& folder : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString name = folder.fileName();
+        if (name.size() != 1 || !name.at(0).isLetter() || name.at(0).unicode() >= 128)
+            continue;
+        const QChar letter = name.at(0).toUpper();
+        if (!settings.drives.contains(letter))
+            settings.drives[letter] = folder.absoluteFilePath();
+    }
+}
+
+} // namespace
+
 QuorantSettings withDefaults(QuorantSettings settings)
 {
     if (!settings.processVariables)
@@ -28,6 +48,8 @@ QuorantSettings withDefaults(QuorantSettings settings)
         settings.textsFile = project.filePath(QStringLiteral("texts.json"));
     if (settings.picturesDirectory.isEmpty())
         settings.picturesDirectory = project.filePath(QStringLiteral("pictures"));
+    if (!settings.drivesDirectory.isEmpty())
+        mapDriveFolders(settings);
     return settings;
 }
 

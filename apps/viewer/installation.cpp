@@ -20,6 +20,9 @@ QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& o
     settings.textsFile = layout.texts;
     settings.picturesDirectory = layout.pictures;
     settings.drives = layout.drives;
+    // Looked at again when the control starts anew (Retry), for a drive
+    // whose folder comes later.
+    settings.drivesDirectory = layout.drivesFolder;
     auto store =
         std::make_shared<ProcessVariableStore>(readVariablesFile(layout.variables.toLocal8Bit().toStdString()));
     if (options.resolution)

@@ -20,7 +20,9 @@ struct RecoverySettings {
     std::chrono::milliseconds loadTimeout{30000};
     // The renderer is asked this often whether it still answers...
     std::chrono::milliseconds pingInterval{2000};
-    // ...and counts as hung when an answer is this late.
+    // ...and counts as hung when an answer is this late; one that keeps
+    // half a core or more busy for three times as long (a loop in a
+    // worker, while the page still answers) counts as hung too.
     std::chrono::milliseconds pingDeadline{10000};
     // After a renderer's end the page is loaded again after firstBackOff,
     // twice as long after each further end within restartWindow, at most
@@ -62,6 +64,11 @@ struct QuorantSettings {
     // Drive letter to host folder for the control's paths (D:\...).
     // Default: none; a drive that is not mapped has no files.
     QMap<QChar, QString> drives;
+    // A folder whose one-letter subfolders are drives too (its D/ is D:),
+    // unless drives maps that letter. Looked at each time the control
+    // starts, Retry on "No catalogue page" as well, so that a drive whose
+    // folder appears later is found. Default: none.
+    QString drivesDirectory;
     // Shown in the header when the pictures folder has no Header/logo.png.
     // Default: none.
     QString makerName;
