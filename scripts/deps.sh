@@ -12,6 +12,7 @@ packages=(
   dpkg-dev file lintian
   fonts-dejavu-core valgrind python3
   xvfb x11-xserver-utils x11-utils xdotool
+  cage xwayland grim qt6-wayland
 )
 
 # Extra packages a script needs for itself may follow as arguments.
