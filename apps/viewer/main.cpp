@@ -39,19 +39,17 @@ int run(const QuorantSettings& settings, const ViewerOptions& options)
 {
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(QStringLiteral("Quorant"));
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* control = new QuorantWidget(settings);
     if (options.kiosk) {
-        // Placed by WindowFit: a layout would stretch the window to a
-        // control larger than the screen.
-        control->setParent(window.get());
         window->setWindowFlag(Qt::FramelessWindowHint);
         QPalette black = window->palette();
         black.setColor(QPalette::Window, Qt::black);
         window->setPalette(black);
         window->setAutoFillBackground(true);
+        layout->addWidget(control, 0, Qt::AlignCenter);
     } else {
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->addWidget(control);
     }

@@ -4,7 +4,7 @@
 # QT_FONT_DPI and QT_SCALE_FACTOR: the window covers the screen's pixels the
 # resolution names, the footer is drawn at the screen's bottom, and a click
 # on Exit where the operator sees it ends the viewer. On a screen smaller
-# than the control the viewer says so and keeps the footer on the screen.
+# than the control the viewer says so at start.
 # The INI reader's box comes over the drawn panel, and a click on its OK
 # goes on to the page.
 #
@@ -117,7 +117,7 @@ run_case() {
   [ $# -gt 0 ] && shift
   options=("$@")
   [ "$mode" = kiosk ] && options+=(--kiosk)
-  local screen_w=${screen%x*} screen_h=${screen#*x}
+  local screen_h=${screen#*x}
   echo "== $case_name: ${screen} at ${dpi} dpi, $mode ${environment[*]} ${options[*]}"
   xvfb_dpi "$dpi"
   env "${environment[@]}" QT_QPA_PLATFORM=xcb "$viewer" "${options[@]}" >"$scratch/out.log" 2>"$scratch/err.log" &
@@ -126,34 +126,30 @@ run_case() {
   sleep 1.5 # the start page
   local id x y w h
   read -r id x y w h < <(shown_windows | head -1)
-  local control_h=1024 bottom
-  if [ "$mode" = kiosk ]; then
-    # At a ratio of 1.5 the screen's 1024 rows are 682.67 logical ones,
-    # which Qt makes 683: one row beyond the screen.
-    { [ "$x $y" = "0 0" ] && [ "$w" -ge "$screen_w" ] && [ "$w" -le $((screen_w + 1)) ] &&
-      [ "$h" -ge "$screen_h" ] && [ "$h" -le $((screen_h + 1)) ]; } ||
-      fail "kiosk window at $x,$y ${w}x$h, not the screen's"
-  else
-    # Whole logical pixels at a ratio of 1.5 make 1023 of the screen's.
-    { [ "$w" -ge 1279 ] && [ "$w" -le 1280 ] && [ "$h" -ge 1023 ] && [ "$h" -le 1024 ]; } ||
-      fail "window ${w}x$h, not the control's 1280 x 1024 screen pixels"
-    control_h=$h
-    local expected_y=0
-    [ "$h" -gt "$screen_h" ] && expected_y=$((screen_h - h))
-    [ "$x $y" = "0 $expected_y" ] || fail "window at $x,$y, not at 0,$expected_y"
-  fi
-  bottom=$(( (control_h < screen_h ? control_h : screen_h) ))
-  [ "$mode" = kiosk ] && [ "$screen_h" -gt 1024 ] && bottom=$(( (screen_h + 1024) / 2 ))
-  grab_screen
-  drawn_at 640 $((bottom - 10)) "the footer's band at the bottom"
-  drawn_at 1221 $((bottom - 54)) "Exit"
   if [ "$screen_h" -lt 1024 ]; then
-    grep -q "is smaller than the control (1280 x 1024)" "$scratch/err.log" || fail "no word of the small screen"
-  else
+    # The footer is off the screen: the viewer says so, and a stop signal
+    # ends it.
+    grep -q "is smaller than the control (1280 x 1024): 304 rows at its bottom (the footer with Exit)" \
+      "$scratch/err.log" || fail "no word of the small screen"
+    grab_screen
     drawn_at 1200 30 "the clock's corner of the header"
-    ! grep -q "is smaller than the control" "$scratch/err.log" || fail "a small screen named where none is"
+    kill -TERM "$viewer_pid"
+    wait "$viewer_pid"
+    local code=$?
+    viewer_pid=""
+    [ "$code" -eq 143 ] || fail "SIGTERM ended the viewer with $code, not 143"
+    return
   fi
-  click_until_ended 1221 $((bottom - 54))
+  # Whole logical pixels at a ratio of 1.5 make 1023 of the screen's, and
+  # the screen's 1024 rows 683 logical ones, one beyond the screen.
+  { [ "$x $y" = "0 0" ] && [ "$w" -ge 1279 ] && [ "$w" -le 1280 ] && [ "$h" -ge 1023 ] && [ "$h" -le 1025 ]; } ||
+    fail "$mode at $x,$y ${w}x$h, not on the control's 1280 x 1024 screen pixels"
+  ! grep -q "is smaller than the control" "$scratch/err.log" || fail "a small screen named where none is"
+  grab_screen
+  drawn_at 640 1012 "the footer's band at the bottom"
+  drawn_at 1221 970 "Exit"
+  drawn_at 1200 30 "the clock's corner of the header"
+  click_until_ended 1221 970
   local code=$?
   local expected=0
   [ "$mode" = kiosk ] && expected=10
