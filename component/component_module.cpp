@@ -2,17 +2,16 @@
 
 #include "control/module_state.h"
 #include "host/failure.h"
+#include "platform/named_module.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_module_info.h"
+#include "platform/qt/log_categories.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_screen_metrics.h"
+#include "platform/qt/report_console.h"
 #include "platform/qt/tried_files.h"
 #include "standin/standin_components.h"
 
-#include <QtGlobal>
-
-#include <iostream>
 #include <vector>
 
 namespace quorant {
@@ -28,7 +27,7 @@ posix::DriveMap driveMapOf(const QMap<QChar, QString>& drives)
     posix::DriveMap map;
     for (auto it = drives.begin(); it != drives.end(); ++it) {
         if (!it.key().isLetter() || it.key().unicode() > 'z') {
-            qWarning("Quorant: %s is no drive letter; its folder is not mapped", qPrintable(QString(it.key())));
+            qCWarning(qt::lcControl, "Quorant: %s is no drive letter; its folder is not mapped", qPrintable(QString(it.key())));
             continue;
         }
         map.map(it.key().unicode(), it.value().toLocal8Bit().toStdString());
@@ -47,8 +46,9 @@ StandInSettings standInSettingsOf(const QuorantSettings& settings)
 struct ComponentModule::Parts {
     explicit Parts(const QuorantSettings& given)
         : settings(given), fileSystem(driveMapOf(given.drives)), triedFiles(fileSystem, fileSystem),
-          messageBox(given.unattended), components(standInSettingsOf(given), std::cerr),
-          state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, std::cerr})
+          moduleInfo(given.componentName.toStdWString()),
+          messageBox(given.unattended), components(standInSettingsOf(given), console),
+          state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, console})
     {
         // Each not-found message is reported too: a box may be answered by
         // no one, and the report says which file, section and entry.
@@ -58,10 +58,12 @@ struct ComponentModule::Parts {
     }
 
     QuorantSettings settings;
+    // The reports' console: standard error through the logging categories.
+    qt::ReportConsole console;
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
     qt::TriedFiles triedFiles;
-    posix::PosixModuleInfo moduleInfo;
+    NamedModule moduleInfo;
     qt::QtMessageBox messageBox;
     qt::QtScreenMetrics screen;
     StandInComponents components;
@@ -87,7 +89,8 @@ bool ComponentModule::serves(const QuorantSettings& settings) const
 {
     const QuorantSettings& own = parts_->settings;
     return own.processVariables == settings.processVariables && own.errorLogFile == settings.errorLogFile &&
-           own.projectDirectory == settings.projectDirectory && own.drives == settings.drives;
+           own.projectDirectory == settings.projectDirectory && own.drives == settings.drives &&
+           own.componentName == settings.componentName;
 }
 
 ComponentModule::~ComponentModule() = default;

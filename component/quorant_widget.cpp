@@ -2,22 +2,30 @@
 
 #include "component/settings_defaults.h"
 #include "control/module_state.h"
+#include "host/trap.h"
+#include "platform/qt/address_url.h"
 #include "platform/qt/browser_care.h"
 #include "platform/qt/browser_setup.h"
 #include "platform/qt/footer_widget.h"
 #include "platform/qt/header_widget.h"
 #include "platform/qt/heading_widget.h"
+#include "platform/qt/log_categories.h"
 #include "platform/qt/web_engine_browser.h"
 
 #include <QDir>
 #include <QShowEvent>
 
 #include <exception>
+#include <utility>
 
 namespace quorant {
 
-// The interface names the exit button without the core's headers.
+// The interface names the footer's buttons without the core's headers.
 static_assert(QuorantWidget::ExitButton == Footer::ExitButton);
+static_assert(int(QuorantWidget::FooterButton::Back) == Footer::BackButton);
+static_assert(int(QuorantWidget::FooterButton::Forward) == Footer::ForwardButton);
+static_assert(int(QuorantWidget::FooterButton::Stop) == Footer::StopButton);
+static_assert(int(QuorantWidget::FooterButton::Refresh) == Footer::RefreshButton);
 
 namespace {
 
@@ -32,7 +40,7 @@ std::shared_ptr<const TextTable> readTexts(const QString& file)
     try {
         return std::make_shared<TextTable>(TextTable::read(file.toLocal8Bit().toStdString()));
     } catch (const std::exception& error) {
-        qWarning("Quorant: no texts: %s", error.what());
+        qCWarning(qt::lcControl, "Quorant: no texts: %s", error.what());
         return std::make_shared<TextTable>();
     }
 }
@@ -95,20 +103,31 @@ void QuorantWidgetPrivate::start()
                                        L"WebBrowser", L"WebBrowser_BeforeNavigate2");
     });
     QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
-    QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q,
-                     [&control] { control.WebBrowser_DownloadComplete(); });
+    QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q, [this, &control] {
+        control.WebBrowser_DownloadComplete();
+        reportLoadWhenNamed();
+    });
+    QObject::connect(parts.browser, &QWebEngineView::loadStarted, &q, &QuorantWidget::loadStarted);
     QObject::connect(parts.browser, &QWebEngineView::loadFinished, &q, [this](bool ok) {
-        // The browser's own pages (no start page, a drive the panel lacks)
-        // come as data and show that the catalogue page could not be.
-        emit q.pageLoaded(ok && q.url().scheme() != QLatin1String("data"));
+        // The panel's own pages show that the page asked for could not be.
+        loadToReport = ok && !started->browser->isPanelPageShown();
+        reportLoadWhenNamed();
     });
     // A notice of the panel in the page's place: the page could not be shown.
     // Queued: it may come while the widget is still being made or shown.
     QObject::connect(
-        parts.browser, &qt::WebEngineBrowser::noticeShown, &q, [this] { emit q.pageLoaded(false); },
+        parts.browser, &qt::WebEngineBrowser::noticeShown, &q,
+        [this] {
+            loadToReport.reset();
+            emit q.pageLoaded(false);
+        },
         Qt::QueuedConnection);
-    QObject::connect(parts.browser, &QWebEngineView::urlChanged, &q, &QuorantWidget::urlChanged);
-    QObject::connect(parts.heading, &qt::HeadingWidget::textChanged, &q, &QuorantWidget::headingChanged);
+    QObject::connect(parts.browser, &QWebEngineView::urlChanged, &q,
+                     [this] { emit q.urlChanged(started->browser->address()); });
+    QObject::connect(parts.heading, &qt::HeadingWidget::textChanged, &q, [this](const QString& text) {
+        emit q.headingChanged(text);
+        reportLoadWhenNamed();
+    });
     QObject::connect(parts.footer, &qt::FooterWidget::buttonPressed, &q, [this, &control](int button) {
         control.Fusszeile_ButtonPressed(static_cast<std::int16_t>(button));
         emit q.footerButtonPressed(button);
@@ -127,7 +146,35 @@ void QuorantWidgetPrivate::restart()
     started.reset();
     start();
     if (q.isVisible())
-        started->control.UserControl_Show();
+        show();
+}
+
+void QuorantWidgetPrivate::show()
+{
+    StartedControl& parts = *started;
+    if (pendingAddress)
+        parts.browserSite.openAtNextNavigate(*std::exchange(pendingAddress, std::nullopt));
+    else if (parts.shown && withDefaults(settings).browser.keepPageOnShow)
+        parts.browserSite.keepPageAtNextNavigate();
+    parts.shown = true;
+    parts.control.UserControl_Show();
+}
+
+void QuorantWidgetPrivate::reportLoadWhenNamed()
+{
+    // The control names the page when the browser has finished with it: a
+    // failed load's panel page goes in after the engine has told it.
+    const qt::WebEngineBrowser& browser = *started->browser;
+    if (!loadToReport || browser.isBusy() || started->heading->text() != browser.locationName())
+        return;
+    emit q.pageLoaded(*std::exchange(loadToReport, std::nullopt));
+}
+
+void QuorantWidgetPrivate::setSetting(const std::function<void(QuorantSettings&)>& change)
+{
+    QuorantSettings changed = settings;
+    change(changed);
+    q.setSettings(changed);
 }
 
 QuorantWidget::QuorantWidget(QWidget* parent) : QWidget(parent), d_(std::make_unique<QuorantWidgetPrivate>(*this))
@@ -149,7 +196,7 @@ QuorantWidget::~QuorantWidget() = default;
 bool QuorantWidget::setSettings(const QuorantSettings& settings)
 {
     if (d_->started) {
-        qWarning("Quorant: the control has started; settings count only before that");
+        qCWarning(qt::lcControl, "Quorant: the control has started; settings count only before that");
         return false;
     }
     d_->settings = settings;
@@ -162,15 +209,88 @@ bool QuorantWidget::isStarted() const { return d_->started.has_value(); }
 
 QString QuorantWidget::headingText() const { return d_->started ? d_->heading()->text() : QString(); }
 
-QUrl QuorantWidget::url() const { return d_->started ? d_->browser()->url() : QUrl(); }
+QUrl QuorantWidget::url() const { return d_->started ? d_->browser()->address() : QUrl(); }
 
 void QuorantWidget::navigate(const QUrl& url)
 {
-    if (!d_->started) {
-        qWarning("Quorant: navigate before the control has started; %s is not opened", qPrintable(url.toString()));
+    const std::wstring address = qt::addressOfUrl(url);
+    if (!d_->started || !isVisible()) {
+        d_->pendingAddress = address;
         return;
     }
-    d_->browser()->open(url);
+    d_->started->browserSite.follow(address);
+}
+
+void QuorantWidget::back()
+{
+    if (d_->started)
+        d_->started->control.Fusszeile_ButtonPressed(Footer::BackButton);
+}
+
+void QuorantWidget::forward()
+{
+    if (d_->started)
+        d_->started->control.Fusszeile_ButtonPressed(Footer::ForwardButton);
+}
+
+void QuorantWidget::stop()
+{
+    if (d_->started)
+        d_->started->control.Fusszeile_ButtonPressed(Footer::StopButton);
+}
+
+void QuorantWidget::reload()
+{
+    if (d_->started)
+        d_->started->control.Fusszeile_ButtonPressed(Footer::RefreshButton);
+}
+
+void QuorantWidget::home()
+{
+    d_->pendingAddress.reset();
+    if (!d_->started || !isVisible())
+        return;
+    // As the show starts the browser: the heading shows the progress
+    // text until the page has loaded.
+    StartedControl& parts = *d_->started;
+    Trap trap(parts.module->state().global.errors, L"home");
+    trap.step([&] { parts.browserTimer.setEnabled(true); });
+    trap.step([&] { parts.browserSite.navigate(parts.control.members().StartPage); });
+}
+
+QString QuorantWidget::projectDirectory() const { return d_->settings.projectDirectory; }
+
+void QuorantWidget::setProjectDirectory(const QString& folder)
+{
+    d_->setSetting([&](QuorantSettings& settings) { settings.projectDirectory = folder; });
+}
+
+QString QuorantWidget::makerName() const { return d_->settings.makerName; }
+
+void QuorantWidget::setMakerName(const QString& name)
+{
+    d_->setSetting([&](QuorantSettings& settings) { settings.makerName = name; });
+}
+
+QString QuorantWidget::componentName() const { return withDefaults(d_->settings).componentName; }
+
+void QuorantWidget::setComponentName(const QString& name)
+{
+    d_->setSetting([&](QuorantSettings& settings) { settings.componentName = name; });
+}
+
+bool QuorantWidget::keepPageOnShow() const { return d_->settings.browser.keepPageOnShow; }
+
+void QuorantWidget::setKeepPageOnShow(bool keep)
+{
+    d_->setSetting([&](QuorantSettings& settings) { settings.browser.keepPageOnShow = keep; });
+}
+
+double QuorantWidget::zoomFactor() const { return d_->settings.browser.zoomFactor; }
+
+void QuorantWidget::setZoomFactor(double factor)
+{
+    d_->setSetting([&](QuorantSettings& settings) { settings.browser.zoomFactor = factor; });
 }
 
 void QuorantWidget::showEvent(QShowEvent* event)
@@ -181,7 +301,7 @@ void QuorantWidget::showEvent(QShowEvent* event)
     if (!d_->started)
         d_->start();
     d_->browser()->resetZoom();
-    d_->started->control.UserControl_Show();
+    d_->show();
 }
 
 void QuorantWidget::resizeEvent(QResizeEvent* event)

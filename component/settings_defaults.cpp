@@ -28,6 +28,8 @@ QuorantSettings withDefaults(QuorantSettings settings)
         settings.textsFile = project.filePath(QStringLiteral("texts.json"));
     if (settings.picturesDirectory.isEmpty())
         settings.picturesDirectory = project.filePath(QStringLiteral("pictures"));
+    if (settings.componentName.isEmpty())
+        settings.componentName = QStringLiteral("Quorant");
     return settings;
 }
 

@@ -24,6 +24,10 @@ struct BrowserSettings {
     // The zoom of the pages at each show and after Ctrl+0; 1.0 is 100 %.
     // The engine takes 0.25 to 5.0.
     double zoomFactor = 1.0;
+    // Off: each show opens the start page, as the control's show does.
+    // On: a show after the first keeps the page the operator left, for
+    // panels that switch between screens (tabs). Since 1.1.
+    bool keepPageOnShow = false;
 };
 
 } // namespace quorant

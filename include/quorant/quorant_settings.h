@@ -70,6 +70,12 @@ struct QuorantSettings {
     BrowserSettings browser;
     // Load timeout, renderer recovery and hang watchdog of the browser.
     RecoverySettings recovery;
+    // The component's name: it names the machine INI file
+    // (Name\Name.ini in the project folder) and is written to
+    // "Ch-1.intern<.ocxname>". Two views of one panel with different
+    // names are two components, each with its own INI file. Default:
+    // "Quorant". Since 1.1.
+    QString componentName;
     // Whether no one is at the panel (screenshot runs), so that the INI
     // reader's message boxes are answered by themselves, with a line on
     // standard error. Default: only when rendering offscreen. Belongs to

@@ -1,6 +1,7 @@
 #include "platform/qt/footer_widget.h"
 
 #include "platform/qt/footer_button_widget.h"
+#include "platform/qt/log_categories.h"
 #include "platform/qt/maker_colours.h"
 #include "platform/qt/picture_file.h"
 
@@ -48,7 +49,7 @@ bool FooterWidget::setButtonPicture(int number, const QString& picture)
     if (file.isEmpty()) {
         // The face stays blank; the log says which file is to blame.
         if (!picture.isEmpty())
-            qWarning("Quorant: footer button %d: the picture \"%s\" is not inside the pictures folder", number,
+            qCWarning(lcPictures, "Quorant: footer button %d: the picture \"%s\" is not inside the pictures folder", number,
                      qPrintable(picture));
         target->setPicture(QPixmap());
     } else {

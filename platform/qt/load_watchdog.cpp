@@ -42,7 +42,7 @@ void LoadWatchdog::expire()
     // all: a navigation that never committed leaves the earlier one.
     const QUrl shown = browser_.history()->currentItem().url();
     if (shown.adjusted(QUrl::RemoveFragment) != asked.adjusted(QUrl::RemoveFragment))
-        browser_.showPanelPage(PanelPage::TimedOut, asked.toDisplayString());
+        browser_.showPanelPage(PanelPage::TimedOut, asked.toDisplayString(), asked);
 }
 
 } // namespace quorant::qt

@@ -1,5 +1,7 @@
 #include "platform/qt/picture_loader.h"
 
+#include "platform/qt/log_categories.h"
+
 #include <QImageReader>
 
 namespace quorant::qt {
@@ -13,7 +15,7 @@ QPixmap loadPicture(const QString& file, const QSize& shown)
         reader.setScaledSize(full.scaled(shown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        qWarning("Quorant: the picture %s cannot be shown: %s", qPrintable(file), qPrintable(reader.errorString()));
+        qCWarning(lcPictures, "Quorant: the picture %s cannot be shown: %s", qPrintable(file), qPrintable(reader.errorString()));
         return {};
     }
     return QPixmap::fromImage(picture);

@@ -1,12 +1,11 @@
 #include "platform/qt/qt_message_box.h"
 
+#include "platform/qt/log_categories.h"
 #include "platform/qt/web_engine_browser.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace quorant::qt {
 
@@ -65,7 +64,7 @@ void QtMessageBox::show(const std::wstring& text, const std::wstring& title)
         noteShown_(text);
     const QString message = QString::fromStdWString(text);
     if (unattended_.value_or(nobodyToAnswer())) {
-        std::fprintf(stderr, "Quorant: message box answered by itself (OK): %s\n", qPrintable(message));
+        qCWarning(lcMessageBox, "Quorant: message box answered by itself (OK): %s", qPrintable(message));
         return;
     }
     QWidget* window = panelWindow();

@@ -78,7 +78,7 @@ void WebEngineBrowser::open(const QUrl& url)
 {
     if (!page_->policy().allows(url)) {
         refuse(url);
-        showPanelPage(PanelPage::NotAllowed, addressForUrl(url, drives_));
+        showPanelPage(PanelPage::NotAllowed, addressForUrl(url, drives_), url);
         return;
     }
     // The engine starts the load a moment later; until then the browser is
@@ -88,10 +88,34 @@ void WebEngineBrowser::open(const QUrl& url)
     load(url);
 }
 
-void WebEngineBrowser::showPanelPage(PanelPage page, const QString& subject)
+void WebEngineBrowser::follow(const QUrl& url)
+{
+    if (!page_->policy().allows(url)) {
+        refuse(url);
+        return;
+    }
+    open(url);
+}
+
+void WebEngineBrowser::showPanelPage(PanelPage page, const QString& subject, const QUrl& asked)
 {
     requested_ = true;
-    setHtml(panelPageHtml(page, subject));
+    // The page's own URL carries the address it stands for, so that the
+    // history's entries keep theirs too.
+    QUrl shown(QStringLiteral("data:text/html;charset=UTF-8;base64,") +
+               QString::fromLatin1(panelPageHtml(page, subject).toUtf8().toBase64()));
+    shown.setFragment(asked.toString(QUrl::FullyEncoded), QUrl::DecodedMode);
+    load(shown);
+}
+
+bool WebEngineBrowser::isPanelPageShown() const { return url().scheme() == QLatin1String("data"); }
+
+QUrl WebEngineBrowser::address() const
+{
+    const QUrl shown = url();
+    if (shown.scheme() != QLatin1String("data"))
+        return shown;
+    return QUrl(shown.fragment(QUrl::FullyDecoded), QUrl::StrictMode);
 }
 
 void WebEngineBrowser::stopLoading()
@@ -106,7 +130,7 @@ void WebEngineBrowser::stopLoading()
     if (nothingShown && !requestedUrl_.isEmpty()) {
         stoppedAddress_ = requestedUrl_;
         awaitingStoppedPage_ = true;
-        showPanelPage(PanelPage::Stopped, addressForUrl(requestedUrl_, drives_));
+        showPanelPage(PanelPage::Stopped, addressForUrl(requestedUrl_, drives_), requestedUrl_);
     }
 }
 
@@ -225,7 +249,8 @@ void WebEngineBrowser::stopRunaway()
     // The loop holds the page's renderer: it would take no other page, nor
     // this one's next dialog answer in time. It is ended, and the panel
     // page comes once the engine knows it has, in a renderer of its own.
-    runawaySubject_ = addressForUrl(url(), drives_);
+    runawayAddress_ = address();
+    runawaySubject_ = addressForUrl(runawayAddress_, drives_);
     const qint64 renderer = page_->renderProcessPid();
     if (renderer <= 0) {
         showRunawayPage();
@@ -240,7 +265,7 @@ void WebEngineBrowser::showRunawayPage()
     if (runawaySubject_.isNull())
         return;
     awaitingRunawayPage_ = true;
-    showPanelPage(PanelPage::Runaway, runawaySubject_);
+    showPanelPage(PanelPage::Runaway, runawaySubject_, runawayAddress_);
     runawaySubject_ = QString();
 }
 
@@ -252,7 +277,8 @@ void WebEngineBrowser::refuseDownload(QWebEngineDownloadRequest* download)
     download->cancel();
     const QString name =
         download->downloadFileName().isEmpty() ? download->url().fileName() : download->downloadFileName();
-    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(download->url(), drives_) : name);
+    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(download->url(), drives_) : name,
+                  download->url());
 }
 
 } // namespace quorant::qt
