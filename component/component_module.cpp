@@ -37,17 +37,17 @@ posix::DriveMap driveMapOf(const QMap<QChar, QString>& drives)
 
 StandInSettings standInSettingsOf(const QuorantSettings& settings)
 {
-    return StandInSettings{settings.processVariables, settings.errorLogFile.toLocal8Bit().toStdString(),
-                           settings.projectDirectory.toStdWString()};
+    return StandInSettings{settings.processVariables(), settings.errorLogFile().toLocal8Bit().toStdString(),
+                           settings.projectDirectory().toStdWString()};
 }
 
 } // namespace
 
 struct ComponentModule::Parts {
     explicit Parts(const QuorantSettings& given)
-        : settings(given), fileSystem(driveMapOf(given.drives)), triedFiles(fileSystem, fileSystem),
-          moduleInfo(given.componentName.toStdWString()),
-          messageBox(given.unattended), components(standInSettingsOf(given), console),
+        : settings(given), fileSystem(driveMapOf(given.drives())), triedFiles(fileSystem, fileSystem),
+          moduleInfo(given.componentName().toStdWString()),
+          messageBox(given.unattended()), components(standInSettingsOf(given), console),
           state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, console})
     {
         // Each not-found message is reported too: a box may be answered by
@@ -88,9 +88,9 @@ ComponentModule::ComponentModule(const QuorantSettings& settings) : parts_(std::
 bool ComponentModule::serves(const QuorantSettings& settings) const
 {
     const QuorantSettings& own = parts_->settings;
-    return own.processVariables == settings.processVariables && own.errorLogFile == settings.errorLogFile &&
-           own.projectDirectory == settings.projectDirectory && own.drives == settings.drives &&
-           own.componentName == settings.componentName;
+    return own.processVariables() == settings.processVariables() && own.errorLogFile() == settings.errorLogFile() &&
+           own.projectDirectory() == settings.projectDirectory() && own.drives() == settings.drives() &&
+           own.componentName() == settings.componentName();
 }
 
 ComponentModule::~ComponentModule() = default;
@@ -103,6 +103,6 @@ qt::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFil
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 
-const QMap<QChar, QString>& ComponentModule::drives() const noexcept { return parts_->settings.drives; }
+QMap<QChar, QString> ComponentModule::drives() const { return parts_->settings.drives(); }
 
 } // namespace quorant

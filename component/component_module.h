@@ -40,7 +40,7 @@ public:
     qt::TriedFiles& triedFiles() noexcept;
     const ScreenMetrics& screen() const noexcept;
     // The panel's drives: letter to host folder.
-    const QMap<QChar, QString>& drives() const noexcept;
+    QMap<QChar, QString> drives() const;
 
 private:
     struct Parts;

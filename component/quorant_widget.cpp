@@ -47,17 +47,18 @@ std::shared_ptr<const TextTable> readTexts(const QString& file)
 
 QString headingKeyText(const TextTable& texts)
 {
-    return QString::fromStdWString(texts.text(Heading::TextKey).value_or(std::wstring(Heading::TextKey)));
+    const std::optional<std::wstring> text = texts.text(Heading::TextKey);
+    return text ? QString::fromStdWString(*text) : QString::fromWCharArray(Heading::TextKey.data(), qsizetype(Heading::TextKey.size()));
 }
 
 } // namespace
 
 StartedControl::StartedControl(QuorantWidget& surface, const QuorantSettings& settings)
-    : module(ComponentModule::acquire(settings)), texts(readTexts(settings.textsFile)),
-      header(new qt::HeaderWidget(QDir(settings.picturesDirectory).filePath(QStringLiteral("Header/logo.png")),
-                                  settings.makerName, &surface)),
+    : module(ComponentModule::acquire(settings)), texts(readTexts(settings.textsFile())),
+      header(new qt::HeaderWidget(QDir(settings.picturesDirectory()).filePath(QStringLiteral("Header/logo.png")),
+                                  settings.makerName(), &surface)),
       heading(new qt::HeadingWidget(headingKeyText(*texts), &surface)), browser(new qt::WebEngineBrowser(&surface)),
-      footer(new qt::FooterWidget(settings.picturesDirectory, texts, &surface)), container(surface, module->screen()),
+      footer(new qt::FooterWidget(settings.picturesDirectory(), texts, &surface)), container(surface, module->screen()),
       headerSite(*header, module->screen()), headingSite(*heading, module->screen()),
       browserSite(*browser, module->screen(), module->hostPaths(), module->triedFiles()),
       footerSite(*footer, module->screen()),
@@ -89,7 +90,7 @@ void QuorantWidgetPrivate::start()
     StartedControl& parts = *started;
     Quorant& control = parts.control;
     ModuleState& state = parts.module->state();
-    qt::takeCareOf(*parts.browser, given.recovery,
+    qt::takeCareOf(*parts.browser, given.recovery(),
                    [&state](std::int32_t number, const QString& description, const QString& procName) {
                        state.global.errors.ErrMessage(number, description.toStdWString(), L"WebBrowser",
                                                       procName.toStdWString());
@@ -97,7 +98,7 @@ void QuorantWidgetPrivate::start()
     // The browser that asks goes with the control: later, not inside its call.
     QObject::connect(
         parts.browser, &qt::WebEngineBrowser::restartRequested, &q, [this] { restart(); }, Qt::QueuedConnection);
-    qt::setUpBrowser(*parts.browser, given.browser, parts.module->drives());
+    qt::setUpBrowser(*parts.browser, given.browser(), parts.module->drives());
     QObject::connect(parts.browser, &qt::WebEngineBrowser::addressRefused, &q, [&state](const QUrl& address) {
         state.global.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
                                        L"WebBrowser", L"WebBrowser_BeforeNavigate2");
@@ -154,7 +155,7 @@ void QuorantWidgetPrivate::show()
     StartedControl& parts = *started;
     if (pendingAddress)
         parts.browserSite.openAtNextNavigate(*std::exchange(pendingAddress, std::nullopt));
-    else if (parts.shown && withDefaults(settings).browser.keepPageOnShow)
+    else if (parts.shown && withDefaults(settings).browser().keepPageOnShow())
         parts.browserSite.keepPageAtNextNavigate();
     parts.shown = true;
     parts.control.UserControl_Show();
@@ -258,39 +259,39 @@ void QuorantWidget::home()
     trap.step([&] { parts.browserSite.navigate(parts.control.members().StartPage); });
 }
 
-QString QuorantWidget::projectDirectory() const { return d_->settings.projectDirectory; }
+QString QuorantWidget::projectDirectory() const { return d_->settings.projectDirectory(); }
 
 void QuorantWidget::setProjectDirectory(const QString& folder)
 {
-    d_->setSetting([&](QuorantSettings& settings) { settings.projectDirectory = folder; });
+    d_->setSetting([&](QuorantSettings& settings) { settings.setProjectDirectory(folder); });
 }
 
-QString QuorantWidget::makerName() const { return d_->settings.makerName; }
+QString QuorantWidget::makerName() const { return d_->settings.makerName(); }
 
 void QuorantWidget::setMakerName(const QString& name)
 {
-    d_->setSetting([&](QuorantSettings& settings) { settings.makerName = name; });
+    d_->setSetting([&](QuorantSettings& settings) { settings.setMakerName(name); });
 }
 
-QString QuorantWidget::componentName() const { return withDefaults(d_->settings).componentName; }
+QString QuorantWidget::componentName() const { return withDefaults(d_->settings).componentName(); }
 
 void QuorantWidget::setComponentName(const QString& name)
 {
-    d_->setSetting([&](QuorantSettings& settings) { settings.componentName = name; });
+    d_->setSetting([&](QuorantSettings& settings) { settings.setComponentName(name); });
 }
 
-bool QuorantWidget::keepPageOnShow() const { return d_->settings.browser.keepPageOnShow; }
+bool QuorantWidget::keepPageOnShow() const { return d_->settings.browser().keepPageOnShow(); }
 
 void QuorantWidget::setKeepPageOnShow(bool keep)
 {
-    d_->setSetting([&](QuorantSettings& settings) { settings.browser.keepPageOnShow = keep; });
+    d_->setSetting([&](QuorantSettings& settings) { settings.browser().setKeepPageOnShow(keep); });
 }
 
-double QuorantWidget::zoomFactor() const { return d_->settings.browser.zoomFactor; }
+double QuorantWidget::zoomFactor() const { return d_->settings.browser().zoomFactor(); }
 
 void QuorantWidget::setZoomFactor(double factor)
 {
-    d_->setSetting([&](QuorantSettings& settings) { settings.browser.zoomFactor = factor; });
+    d_->setSetting([&](QuorantSettings& settings) { settings.browser().setZoomFactor(factor); });
 }
 
 void QuorantWidget::showEvent(QShowEvent* event)

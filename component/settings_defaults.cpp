@@ -17,19 +17,19 @@ QString defaultErrorLogFile()
 
 QuorantSettings withDefaults(QuorantSettings settings)
 {
-    if (!settings.processVariables)
-        settings.processVariables = std::make_shared<ProcessVariableStore>();
-    if (settings.errorLogFile.isEmpty())
-        settings.errorLogFile = defaultErrorLogFile();
-    if (settings.projectDirectory.isEmpty())
-        settings.projectDirectory = QDir::currentPath();
-    const QDir project(settings.projectDirectory);
-    if (settings.textsFile.isEmpty() && project.exists(QStringLiteral("texts.json")))
-        settings.textsFile = project.filePath(QStringLiteral("texts.json"));
-    if (settings.picturesDirectory.isEmpty())
-        settings.picturesDirectory = project.filePath(QStringLiteral("pictures"));
-    if (settings.componentName.isEmpty())
-        settings.componentName = QStringLiteral("Quorant");
+    if (!settings.processVariables())
+        settings.setProcessVariables(std::make_shared<ProcessVariableStore>());
+    if (settings.errorLogFile().isEmpty())
+        settings.setErrorLogFile(defaultErrorLogFile());
+    if (settings.projectDirectory().isEmpty())
+        settings.setProjectDirectory(QDir::currentPath());
+    const QDir project(settings.projectDirectory());
+    if (settings.textsFile().isEmpty() && project.exists(QStringLiteral("texts.json")))
+        settings.setTextsFile(project.filePath(QStringLiteral("texts.json")));
+    if (settings.picturesDirectory().isEmpty())
+        settings.setPicturesDirectory(project.filePath(QStringLiteral("pictures")));
+    if (settings.componentName().isEmpty())
+        settings.setComponentName(QStringLiteral("Quorant"));
     return settings;
 }
 

@@ -10,7 +10,7 @@ namespace quorant {
 // header, heading, browser and footer drawn in place, without a browser
 // engine, a panel or its files. Designer knows a widget by its class
 // name, so the preview bears the widget's; it lives in this plugin only,
-// which never loads Quorant.so.
+// which never loads libquorant.so.1.
 class QuorantWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString headingText READ headingText)

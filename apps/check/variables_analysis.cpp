@@ -114,11 +114,10 @@ std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::
         out.error("variables-syntax", std::string("not valid JSON; the viewer does not start (") + error.what() + ")");
         return std::nullopt;
     }
-    std::optional<ProcessVariableStore> store;
-    try {
-        store = readVariablesFile(file);
-    } catch (const std::exception& error) {
-        out.error("variables-form", std::string(error.what()) + "; the viewer does not start");
+    std::string error;
+    const std::optional<ProcessVariableStore> store = readVariablesFile(file, error);
+    if (!store) {
+        out.error("variables-form", error + "; the viewer does not start");
         return std::nullopt;
     }
 

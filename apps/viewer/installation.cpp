@@ -27,30 +27,34 @@ QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& o
 {
     const QDir install(installFolder);
     QuorantSettings settings;
-    settings.projectDirectory = install.absoluteFilePath(QStringLiteral("panel"));
-    settings.textsFile = install.absoluteFilePath(QStringLiteral("panel/texts.json"));
-    settings.picturesDirectory = install.absoluteFilePath(QStringLiteral("panel/pictures"));
+    settings.setProjectDirectory(install.absoluteFilePath(QStringLiteral("panel")));
+    settings.setTextsFile(install.absoluteFilePath(QStringLiteral("panel/texts.json")));
+    settings.setPicturesDirectory(install.absoluteFilePath(QStringLiteral("panel/pictures")));
 
     const QDir drives(install.absoluteFilePath(QStringLiteral("drives")));
     for (const QFileInfo& folder : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString name = folder.fileName();
         if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
-            settings.drives[name.at(0).toUpper()] = folder.absoluteFilePath();
+            settings.setDrive(name.at(0).toUpper(), folder.absoluteFilePath());
     }
     for (auto it = options.drives.begin(); it != options.drives.end(); ++it)
-        settings.drives[it.key()] = QFileInfo(it.value()).absoluteFilePath();
+        settings.setDrive(it.key(), QFileInfo(it.value()).absoluteFilePath());
 
     const QString variables = options.variablesFile.isEmpty()
                                   ? install.absoluteFilePath(QStringLiteral("panel/variables/machine1.json"))
                                   : options.variablesFile;
-    auto store = std::make_shared<ProcessVariableStore>(readVariablesFile(variables.toLocal8Bit().toStdString()));
+    std::string error;
+    std::optional<ProcessVariableStore> read = readVariablesFile(variables.toLocal8Bit().toStdString(), error);
+    if (!read)
+        throw std::runtime_error(error);
+    auto store = std::make_shared<ProcessVariableStore>(std::move(*read));
     if (options.resolution)
         store->set(processvar::Resolution, Variant::i4(*options.resolution));
-    settings.processVariables = std::move(store);
-    settings.recovery.loadTimeout = std::chrono::seconds(options.loadTimeoutSeconds);
+    settings.setProcessVariables(std::move(store));
+    settings.recovery().setLoadTimeout(std::chrono::seconds(options.loadTimeoutSeconds));
     // A screenshot run has no one to answer a message box.
     if (!options.screenshotFile.isEmpty() || options.reportStartup || !options.reportNavigationLink.isEmpty())
-        settings.unattended = true;
+        settings.setUnattended(true);
     return settings;
 }
 

@@ -27,11 +27,11 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
     if (policy.isRestricted())
         engine.setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
 
-    view.setContextMenuPolicy(settings.contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
-    if (settings.wideScrollbars)
+    view.setContextMenuPolicy(settings.contextMenu() ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    if (settings.wideScrollbars())
         page.scripts().insert(wideScrollbarScript());
-    new TouchScroll(view, settings.wideScrollbars ? WideScrollbarWidth : EngineScrollbarWidth);
-    view.setDefaultZoom(settings.zoomFactor);
+    new TouchScroll(view, settings.wideScrollbars() ? WideScrollbarWidth : EngineScrollbarWidth);
+    view.setDefaultZoom(settings.zoomFactor());
 }
 
 } // namespace quorant::qt

@@ -7,7 +7,7 @@
 namespace quorant::qt {
 
 FileRequestGuard::FileRequestGuard(const RecoverySettings& settings, BrowserReport report, QObject* parent)
-    : QWebEngineUrlRequestInterceptor(parent), deadline_(settings.fileProbeDeadline), report_(std::move(report))
+    : QWebEngineUrlRequestInterceptor(parent), deadline_(settings.fileProbeDeadline()), report_(std::move(report))
 {
 }
 

@@ -15,7 +15,7 @@ constexpr std::int32_t LoadTimedOut = -2147012894;
 } // namespace
 
 LoadWatchdog::LoadWatchdog(WebEngineBrowser& browser, const RecoverySettings& settings, BrowserReport report)
-    : QObject(&browser), browser_(browser), timeout_(settings.loadTimeout), report_(std::move(report))
+    : QObject(&browser), browser_(browser), timeout_(settings.loadTimeout()), report_(std::move(report))
 {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &LoadWatchdog::expire);

@@ -80,7 +80,7 @@ RenderRecovery::RenderRecovery(WebEngineBrowser& browser, const RecoverySettings
             lastGoodPage_ = browser_.url();
     });
     connect(&pinger_, &QTimer::timeout, this, &RenderRecovery::ping);
-    pinger_.start(settings_.pingInterval);
+    pinger_.start(settings_.pingInterval());
 }
 
 void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
@@ -95,7 +95,7 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
     }
     const qint64 now = clock_.elapsed();
     recentEnds_.append(now);
-    while (!recentEnds_.isEmpty() && now - recentEnds_.first() > settings_.restartWindow.count())
+    while (!recentEnds_.isEmpty() && now - recentEnds_.first() > settings_.restartWindow().count())
         recentEnds_.removeFirst();
 
     const QUrl shown = browser_.url();
@@ -120,13 +120,13 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
     endedForHang_ = false;
     pingsAnswered_ = pingsSent_;
 
-    const bool giveUp = recentEnds_.size() >= settings_.restartLimit || reloadTarget_.isEmpty();
+    const bool giveUp = recentEnds_.size() >= settings_.restartLimit() || reloadTarget_.isEmpty();
     if (giveUp) {
         report_(number,
                 QStringLiteral("%1; %2 ends within %3 s, waiting for Retry")
                     .arg(why)
                     .arg(recentEnds_.size())
-                    .arg(settings_.restartWindow.count() / 1000),
+                    .arg(settings_.restartWindow().count() / 1000),
                 procName);
         browser_.showNotice(RestartedTitle,
                             reloadTarget_.isEmpty()
@@ -138,7 +138,7 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
     }
     const qsizetype ends = recentEnds_.size();
     const std::chrono::milliseconds delay =
-        std::min(settings_.maxBackOff, settings_.firstBackOff * (std::int64_t(1) << std::min<qsizetype>(ends - 1, 20)));
+        std::min(settings_.maxBackOff(), settings_.firstBackOff() * (std::int64_t(1) << std::min<qsizetype>(ends - 1, 20)));
     report_(
         number,
         QStringLiteral("%1; loading %2 again in %3 ms").arg(why, reloadTarget_.toDisplayString()).arg(delay.count()),
@@ -166,7 +166,7 @@ void RenderRecovery::ping()
         return;
     }
     if (pingsAnswered_ < pingsSent_) {
-        if (pingSentAt_.elapsed() < settings_.pingDeadline.count())
+        if (pingSentAt_.elapsed() < settings_.pingDeadline().count())
             return;
         hangMilliseconds_ = pingSentAt_.elapsed();
         noteRendererMemory(pid);

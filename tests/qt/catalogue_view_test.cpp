@@ -183,7 +183,7 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     variables->set(processvar::MachineNumber, Variant::i4(2));
     variables->set(processvar::machineDesignation(2), Variant::string(L"TM-1"));
     QuorantSettings settings = settingsFor(fixtureInstallation(), variables);
-    settings.unattended = false;
+    settings.setUnattended(false);
     QWidget window;
     create(settings);
     view_->setParent(&window);

@@ -35,7 +35,7 @@ TEST_F(ComponentModuleTest, WidgetsOfOnePanelShareOneModuleWhileAnyLives)
 
     create(panel);
     EXPECT_NE(ComponentModule::acquire(panel), nullptr);
-    EXPECT_EQ(panel.processVariables->value(processvar::OcxName), Variant::string(L"Quorant"));
+    EXPECT_EQ(panel.processVariables()->value(processvar::OcxName), Variant::string(L"Quorant"));
 }
 
 // Switching machines the usual Qt ways: the new widget shows the new
@@ -76,9 +76,9 @@ TEST_F(ComponentModuleTest, ViewsOfTwoNamesReadTheirOwnIniFiles)
 
     const auto variables = machine(L"TM-1");
     QuorantSettings quorant = settingsFor(fixtureInstallation(), variables);
-    quorant.projectDirectory = QString::fromStdString(project.string());
+    quorant.setProjectDirectory(QString::fromStdString(project.string()));
     QuorantSettings katalog = quorant;
-    katalog.componentName = QStringLiteral("Katalog");
+    katalog.setComponentName(QStringLiteral("Katalog"));
 
     open(quorant);
     EXPECT_EQ(variables->value(processvar::OcxName), Variant::string(L"Quorant"));

@@ -121,7 +121,7 @@ TEST_F(DeepLinkTest, AReShowGoesToTheStartPageUnlessThePageIsKept)
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep ? "keepPageOnShow" : "default");
         QuorantSettings settings = settingsFor(fixtureInstallation(), machine(L"TM-1"));
-        settings.browser.keepPageOnShow = keep;
+        settings.browser().setKeepPageOnShow(keep);
         loads_.clear();
         open(settings);
         recordLoads();

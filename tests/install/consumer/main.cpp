@@ -33,9 +33,9 @@ int main(int argc, char** argv)
     store->set(processvar::MachineCount, quorant::Variant::i4(1));
     store->set(processvar::machineDesignation(1), quorant::Variant::string(L"PX-400"));
     quorant::QuorantSettings settings;
-    settings.processVariables = store;
-    settings.projectDirectory = installation + "/panel";
-    settings.drives['D'] = installation + "/drives/D";
+    settings.setProcessVariables(store);
+    settings.setProjectDirectory(installation + "/panel");
+    settings.setDrive('D', installation + "/drives/D");
     ui.catalogueView->setSettings(settings);
 
     QObject::connect(ui.catalogueView, &quorant::QuorantWidget::headingChanged, [](const QString& text) {
