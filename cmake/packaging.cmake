@@ -19,6 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+# The programs' dpkg-shlibdeps finds libquorant.so.1 in the runtime
+# package's tree beside theirs (the viewer depends on that package by name).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ../runtime${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR})
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libquorant${QUORANT_INTERFACE_MAJOR})
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "catalogue view for machine operator panels (library)
