@@ -74,7 +74,10 @@ endforeach()
 install(FILES ${quorant_manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT viewer)
 # The library lies in the linker's own folder: the runtime package tells
 # ldconfig by a trigger. Its symbols file tells dpkg-shlibdeps which
-# release of libquorant1 a program needs for the symbols it uses.
+# release of libquorant1 a program needs for the symbols it uses; the
+# shlibs file, which older tools read, any release from this one on.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/triggers
   ${PROJECT_SOURCE_DIR}/packaging/symbols)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)

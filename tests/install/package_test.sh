@@ -59,9 +59,12 @@ QT_QPA_PLATFORM=offscreen "$scratch/root/usr/bin/quorant-viewer" --version >/dev
   fail "the extracted viewer does not start"
 
 if command -v lintian >/dev/null; then
-  lintian --tag-display-limit 0 "$scratch"/*.deb >"$scratch/lintian.txt" 2>&1 || true
-  cat "$scratch/lintian.txt"
+  lintian --display-info --tag-display-limit 0 "$scratch"/*.deb >"$scratch/lintian.txt" 2>&1 || true
+  grep -v '^I:' "$scratch/lintian.txt" || true
   if grep -q '^E:' "$scratch/lintian.txt"; then fail "lintian reports errors"; fi
+  # The build's hardening flags, as lintian looks for them in the programs
+  # and the library.
+  if grep -E '^[EWI]: .*hardening-' "$scratch/lintian.txt"; then fail "lintian misses hardening"; fi
   echo "lintian: $(grep -c '^E:' "$scratch/lintian.txt") errors, $(grep -c '^W:' "$scratch/lintian.txt") warnings"
 else
   fail "lintian is not installed (scripts/deps.sh installs it)"
