@@ -49,7 +49,7 @@ html="file://$demo/drives/D/Documentation/PX-400/Vorda_Data/html"
 group20="PX-400 · Assembly 20 – Tool clamping unit"
 expect() { # LINE: the program printed that line, after those expected before it
   local at
-  at=$(grep -nxF -- "$1" <<<"$rest" | head -1 | cut -d: -f1)
+  at=$(grep -nxF -- "$1" <<<"$rest" | head -1 | cut -d: -f1 || true)
   [ -n "$at" ] || { echo "FAIL: no line '$1' after the lines before it"; exit 1; }
   rest=$(tail -n +"$((at + 1))" <<<"$rest")
 }
@@ -58,6 +58,7 @@ expect "form: maker Demo Maker, keep page on"
 expect "exit button: Exit"
 expect "waiting: not started"
 expect "loaded: ok $html/group-20.html heading=$group20"
+expect "component: Quorant footer F11 F5 F6 F7 F8"
 expect "refused: $html/group-20.html heading=$group20"
 expect "loaded: failed file://$demo/drives/D/Documentation/PX-400/missing.html heading=Page not found"
 expect "loaded: ok $html/group-20.html heading=$group20"
@@ -66,6 +67,14 @@ grep -q "^loaded: ok $html/StartETK.html heading=PX-400 Hydraulic Press" <<<"$re
 if grep -q 'Address refused' "$scratch/run.err"; then echo "FAIL: quorant.browser is not filtered"; exit 1; fi
 grep -q 'Address refused: file:///etc/passwd' "$scratch/quorant/errors.log" ||
   { echo "FAIL: the error log lacks the refusal"; exit 1; }
+
+# A renamed view reads its own INI file: here the back button alone.
+cp -r "$demo" "$scratch/renamed"
+mkdir "$scratch/renamed/panel/Katalog"
+printf '[Machine1]\r\nF5=TRUE\r\n[Footer]\r\nF5=Footer\\F_Back.gif\r\n' >"$scratch/renamed/panel/Katalog/Katalog.ini"
+renamed=$(XDG_STATE_HOME="$scratch" QT_QPA_PLATFORM=offscreen "$scratch/consumer-build/panel-screen" \
+  "$scratch/renamed" Katalog 2>"$scratch/renamed.err") || { cat "$scratch/renamed.err"; echo "FAIL: renamed"; exit 1; }
+grep -qx 'component: Katalog footer F11 F5' <<<"$renamed" || { echo "$renamed"; echo "FAIL: Katalog's INI not read"; exit 1; }
 
 # The installed programs find their library relative to themselves.
 library=$(find "$prefix" -name 'libquorant.so.1')

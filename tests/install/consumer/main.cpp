@@ -1,9 +1,9 @@
 // An integrator's panel screen, as built from the installed packages: a
 // tab widget with an alarms tab and the catalogue view in a Designer form,
 // driven the way a panel drives it. Prints one line for each step; the
-// install test reads them. Ends with 0 after the last step (1 when a step
-// goes wrong, 2 after 60 seconds).
-//   panel-screen INSTALLATION
+// install test reads them. Ends with 0 after the last step (2 after 60
+// seconds). A component name given names the view (and so its INI file).
+//   panel-screen INSTALLATION [COMPONENT_NAME]
 #include "ui_panel_screen.h"
 
 #include <quorant/process_variable_names.h>
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -32,8 +33,8 @@ void say(const char* what, const QString& text)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: panel-screen INSTALLATION\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: panel-screen INSTALLATION [COMPONENT_NAME]\n");
         return 2;
     }
     const QString installation = QString::fromLocal8Bit(argv[1]);
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     settings.setProcessVariables(store);
     settings.setProjectDirectory(installation + "/panel");
     settings.setDrive('D', installation + "/drives/D");
+    if (argc == 3)
+        settings.setComponentName(QString::fromLocal8Bit(argv[2]));
     view->setSettings(settings);
     say("form", QStringLiteral("maker %1, keep page %2").arg(view->makerName(), view->keepPageOnShow() ? "on" : "off"));
     say("exit button",
@@ -87,6 +90,14 @@ int main(int argc, char** argv)
         // The catalogue's tab: its first show opens the alarm's deep link.
         [&] { tabs.setCurrentIndex(1); },
         [&] {
+            QStringList buttons;
+            for (QWidget* button : view->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^F[0-9]+$"))))
+                if (button->isVisible())
+                    buttons << button->objectName();
+            buttons.sort();
+            say("component", QStringLiteral("%1 footer %2").arg(
+                                 QString::fromStdWString(store->value(processvar::OcxName).value().toString()),
+                                 buttons.join(QLatin1Char(' '))));
             view->navigate(QUrl(QStringLiteral("file:///etc/passwd")));
             afterAMoment();
         },
