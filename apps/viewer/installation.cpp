@@ -9,6 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace quorant::viewer {
 
 QString bundledDemoFolder()

@@ -41,6 +41,9 @@ int run(const QuorantSettings& settings, const ViewerOptions& options)
     auto* layout = new QVBoxLayout(window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     auto* control = new QuorantWidget(settings);
+    // As a panel's deep link comes: before the first show.
+    if (!options.openAddress.isEmpty())
+        control->navigate(QUrl(options.openAddress));
     if (options.kiosk) {
         window->setWindowFlag(Qt::FramelessWindowHint);
         QPalette black = window->palette();
@@ -124,7 +127,10 @@ int main(int argc, char** argv)
 
     const ParsedOptions parsed = parseViewerOptions(QApplication::arguments());
     if (!parsed.options) {
-        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", qPrintable(parsed.message));
+        if (parsed.exitCode == 0)
+            std::fprintf(stdout, "%s\n", qPrintable(parsed.message));
+        else
+            std::fprintf(stderr, "quorant-viewer: %s\n", qPrintable(parsed.message));
         return parsed.exitCode;
     }
     const ViewerOptions& options = *parsed.options;
@@ -133,6 +139,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quorant-viewer: no bundled demo found; name an installation with --install\n");
         return 2;
     }
+
 
     QuorantSettings settings;
     try {
