@@ -76,6 +76,16 @@ renamed=$(XDG_STATE_HOME="$scratch" QT_QPA_PLATFORM=offscreen "$scratch/consumer
   "$scratch/renamed" Katalog 2>"$scratch/renamed.err") || { cat "$scratch/renamed.err"; echo "FAIL: renamed"; exit 1; }
 grep -qx 'component: Katalog footer F11 F5' <<<"$renamed" || { echo "$renamed"; echo "FAIL: Katalog's INI not read"; exit 1; }
 
+# Every page and picture the installed documents link to is installed too.
+docs=$(find "$prefix" -path '*/doc/libquorant-dev' -type d)
+[ -f "$docs/docs/integration.md" ] || { echo "FAIL: no docs/integration.md installed"; exit 1; }
+while IFS= read -r page; do
+  # Relative links only: no scheme, no blank (code such as [](int button)).
+  for target in $(grep -oE '\]\([^) #:]+[)#]' "$page" | sed 's/^](//; s/[)#]$//'); do
+    [ -e "$(dirname "$page")/$target" ] || { echo "FAIL: ${page#"$docs"/} links to $target, which is not installed"; exit 1; }
+  done
+done < <(find "$docs" -name '*.md')
+
 # The installed programs find their library relative to themselves.
 library=$(find "$prefix" -name 'libquorant.so.1')
 [ -n "$library" ] || { echo "FAIL: no libquorant.so.1 installed"; exit 1; }
