@@ -6,6 +6,7 @@
 // The panel's process variables that the component reads and writes, by
 // the names the panel project gives them: their one home, for the
 // control, the stand-ins, the tests, the tools and the panel application.
+// Since 1.0.
 namespace quorant::processvar {
 
 // Written at start-up: the component's name (QuorantSettings::componentName,
