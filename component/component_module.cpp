@@ -1,15 +1,14 @@
 #include "component/component_module.h"
 
 #include "control/module_state.h"
-#include "host/failure.h"
-#include "platform/named_module.h"
+#include "component/named_module.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
-#include "platform/qt/log_categories.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_screen_metrics.h"
-#include "platform/qt/report_console.h"
-#include "platform/qt/tried_files.h"
+#include "platform/posix/tried_files.h"
+#include "platform/qt/adapters/qt_message_box.h"
+#include "platform/qt/adapters/qt_screen_metrics.h"
+#include "platform/qt/logging/log_categories.h"
+#include "platform/qt/logging/report_console.h"
 #include "standin/standin_components.h"
 
 #include <vector>
@@ -50,11 +49,6 @@ struct ComponentModule::Parts {
           messageBox(given.unattended()), components(standInSettingsOf(given), console),
           state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, console})
     {
-        // Each not-found message is reported too: a box may be answered by
-        // no one, and the report says which file, section and entry.
-        messageBox.setNoteShown([this](const std::wstring& text) {
-            state.global.errors.ErrMessage(errors::FileNotFound, text, L"Quorant", L"FindeIniEintrag");
-        });
     }
 
     QuorantSettings settings;
@@ -62,7 +56,7 @@ struct ComponentModule::Parts {
     qt::ReportConsole console;
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
-    qt::TriedFiles triedFiles;
+    posix::TriedFiles triedFiles;
     NamedModule moduleInfo;
     qt::QtMessageBox messageBox;
     qt::QtScreenMetrics screen;
@@ -99,7 +93,7 @@ ModuleState& ComponentModule::state() noexcept { return parts_->state; }
 
 const HostPaths& ComponentModule::hostPaths() const noexcept { return parts_->fileSystem; }
 
-qt::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFiles; }
+posix::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFiles; }
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 

@@ -9,7 +9,7 @@ namespace quorant {
 class HostPaths;
 class ModuleState;
 class ScreenMetrics;
-namespace qt {
+namespace posix {
 class TriedFiles;
 }
 
@@ -37,7 +37,7 @@ public:
     ModuleState& state() noexcept;
     const HostPaths& hostPaths() const noexcept;
     // The file system as the control sees it, with its vain searches.
-    qt::TriedFiles& triedFiles() noexcept;
+    posix::TriedFiles& triedFiles() noexcept;
     const ScreenMetrics& screen() const noexcept;
     // The panel's drives: letter to host folder.
     QMap<QChar, QString> drives() const;

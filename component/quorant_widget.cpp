@@ -2,15 +2,16 @@
 
 #include "component/settings_defaults.h"
 #include "control/module_state.h"
+#include "host/failure.h"
 #include "host/trap.h"
-#include "platform/qt/address_url.h"
-#include "platform/qt/browser_care.h"
-#include "platform/qt/browser_setup.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/header_widget.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/log_categories.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/address_url.h"
+#include "platform/qt/browser/browser_setup.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/logging/log_categories.h"
+#include "platform/qt/recovery/browser_care.h"
+#include "platform/qt/widgets/footer_widget.h"
+#include "platform/qt/widgets/header_widget.h"
+#include "platform/qt/widgets/heading_widget.h"
 
 #include <QDir>
 #include <QShowEvent>
@@ -31,7 +32,6 @@ namespace {
 
 const QColor BackColour(0xC0, 0xC0, 0xC0);
 // The status code of an access the system denies.
-constexpr double AccessDenied = -2147024891;
 
 std::shared_ptr<const TextTable> readTexts(const QString& file)
 {
@@ -43,6 +43,13 @@ std::shared_ptr<const TextTable> readTexts(const QString& file)
         qCWarning(qt::lcControl, "Quorant: no texts: %s", error.what());
         return std::make_shared<TextTable>();
     }
+}
+
+qt::FooterWidget::LabelLookup labelsOf(std::shared_ptr<const TextTable> texts)
+{
+    return [texts = std::move(texts)](const QString& key) {
+        return QString::fromStdWString(texts->text(key.toStdWString()).value_or(std::wstring()));
+    };
 }
 
 QString headingKeyText(const TextTable& texts)
@@ -58,8 +65,9 @@ StartedControl::StartedControl(QuorantWidget& surface, const QuorantSettings& se
       header(new qt::HeaderWidget(QDir(settings.picturesDirectory()).filePath(QStringLiteral("Header/logo.png")),
                                   settings.makerName(), &surface)),
       heading(new qt::HeadingWidget(headingKeyText(*texts), &surface)), browser(new qt::WebEngineBrowser(&surface)),
-      footer(new qt::FooterWidget(settings.picturesDirectory(), texts, &surface)), container(surface, module->screen()),
-      headerSite(*header, module->screen()), headingSite(*heading, module->screen()),
+      footer(new qt::FooterWidget(settings.picturesDirectory(), labelsOf(texts), &surface)),
+      container(surface, module->screen()), headerSite(*header, module->screen()),
+      headingSite(*heading, module->screen()),
       browserSite(*browser, module->screen(), module->hostPaths(), module->triedFiles()),
       footerSite(*footer, module->screen()),
       control(module->state(), ControlSite{container, headerSite, headingSite, browserSite, footerSite, browserTimer})
@@ -100,8 +108,14 @@ void QuorantWidgetPrivate::start()
         parts.browser, &qt::WebEngineBrowser::restartRequested, &q, [this] { restart(); }, Qt::QueuedConnection);
     qt::setUpBrowser(*parts.browser, given.browser(), parts.module->drives());
     QObject::connect(parts.browser, &qt::WebEngineBrowser::addressRefused, &q, [&state](const QUrl& address) {
-        state.global.errors.ErrMessage(AccessDenied, L"Address refused: " + address.toDisplayString().toStdWString(),
-                                       L"WebBrowser", L"WebBrowser_BeforeNavigate2");
+        state.global.errors.ErrMessage(errors::AccessDenied,
+                                       L"Address refused: " + address.toDisplayString().toStdWString(), L"WebBrowser",
+                                       L"WebBrowser_BeforeNavigate2");
+    });
+    QObject::connect(parts.browser, &qt::WebEngineBrowser::requestRefused, &q, [&state](const QUrl& address) {
+        state.global.errors.ErrMessage(errors::AccessDenied,
+                                       L"Request refused: " + address.toDisplayString().toStdWString(), L"WebBrowser",
+                                       L"WebBrowser_PageRequest");
     });
     QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
     QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q, [this, &control] {

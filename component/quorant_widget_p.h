@@ -2,12 +2,12 @@
 
 #include "component/component_module.h"
 #include "control/quorant.h"
-#include "platform/qt/browser_adapter.h"
-#include "platform/qt/control_surface.h"
-#include "platform/qt/footer_adapter.h"
-#include "platform/qt/header_adapter.h"
-#include "platform/qt/heading_adapter.h"
-#include "platform/qt/qt_timer.h"
+#include "platform/qt/adapters/browser_adapter.h"
+#include "platform/qt/adapters/control_surface.h"
+#include "platform/qt/adapters/footer_adapter.h"
+#include "platform/qt/adapters/header_adapter.h"
+#include "platform/qt/adapters/heading_adapter.h"
+#include "platform/qt/adapters/qt_timer.h"
 #include "standin/text_table.h"
 
 #include <quorant/quorant_widget.h>

@@ -1,4 +1,4 @@
-#include "platform/qt/web_engine_environment.h"
+#include "platform/qt/browser/web_engine_environment.h"
 
 #include <QCoreApplication>
 

@@ -5,8 +5,8 @@
 // exception escapes and counts as a finding, as do crashes, sanitizer
 // reports and hangs.
 
-#include "apps/sim/runner.h"
-#include "apps/sim/scenario.h"
+#include "tools/sim/runner.h"
+#include "tools/sim/scenario.h"
 
 #include <clocale>
 #include <ostream>

@@ -44,8 +44,14 @@ inline constexpr std::int32_t FileNotFound = 53;
 inline constexpr std::int32_t InvalidUseOfNull = 94;
 inline constexpr std::int32_t CannotCreateObject = 429;
 inline constexpr std::int32_t MemberNotSupported = 438;
-// The generic status code of a failing outside object (E_FAIL).
+// The status codes of outside objects: a generic failure (E_FAIL), an
+// argument the object cannot take (E_INVALIDARG), an access refused
+// (E_ACCESSDENIED), a load that took too long (the timeout of the
+// platform's internet layer).
 inline constexpr std::int32_t UnspecifiedAutomationFailure = -2147467259;
+inline constexpr std::int32_t InvalidArgument = -2147024809;
+inline constexpr std::int32_t AccessDenied = -2147024891;
+inline constexpr std::int32_t LoadTimedOut = -2147012894;
 } // namespace errors
 
 // Description of a standard run-time error number; empty for unknown numbers.

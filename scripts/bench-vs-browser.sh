@@ -63,7 +63,7 @@ done
 runs=${1:-10}
 build=${BUILD_DIR:-build}
 viewer=${VIEWER:-$build/apps/viewer/quorant-viewer}
-bare=${BARE:-$build/apps/barebrowser/quorant-barebrowser}
+bare=${BARE:-$build/tools/barebrowser/quorant-barebrowser}
 before=${BEFORE:-}
 page="$PWD/demo/drives/D/Documentation/PX-400/Vorda_Data/html/StartETK.html"
 [ -n "${VIEWER:-}${BARE:-}" ] || cmake --build "$build" --target quorant-viewer quorant-barebrowser -j"$(nproc)" >/dev/null

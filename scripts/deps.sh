@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev libgl-dev
   qt6-tools-dev
   dpkg-dev file lintian
-  fonts-dejavu-core valgrind
+  fonts-dejavu-core valgrind python3
 )
 
 # Extra packages a script needs for itself may follow as arguments.

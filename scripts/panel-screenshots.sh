@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
 display=${QUORANT_SHOT_DISPLAY:-:121}
 viewer=build/apps/viewer/quorant-viewer
-grab=build/apps/screengrab/quorant-screengrab
+grab=build/tools/screengrab/quorant-screengrab
 mkdir -p "$out"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorant-shots.XXXXXX")

@@ -12,8 +12,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$viewer" "$@"
 fi
 
-echo "A full life of the control in the simulator, call by call (apps/sim/samples/demo-life.json):"
-build/apps/sim/quorant-sim apps/sim/samples/demo-life.json
+echo "A full life of the control in the simulator, call by call (tools/sim/samples/demo-life.json):"
+build/tools/sim/quorant-sim tools/sim/samples/demo-life.json
 echo
 
 mkdir -p build/screenshots

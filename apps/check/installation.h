@@ -22,9 +22,4 @@ struct Installation {
 
 Installation installationOf(const std::filesystem::path& folder, const CheckOptions& options);
 
-// The demo that comes with the tools: share/quorant/demo beside the
-// program's bin folder when installed, else the source tree's. Empty when
-// neither is there.
-std::filesystem::path bundledDemoFolder();
-
 } // namespace quorant::check

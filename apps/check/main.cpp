@@ -2,6 +2,7 @@
 #include "apps/check/checker.h"
 #include "apps/check/installation.h"
 #include "apps/check/render.h"
+#include "apps/common/installation_layout.h"
 
 #include <QCoreApplication>
 
@@ -34,9 +35,8 @@ int main(int argc, char** argv)
         return parsed.exitCode;
     }
     const CheckOptions& options = *parsed.options;
-    const std::filesystem::path folder = options.installFolder.isEmpty()
-                                             ? bundledDemoFolder()
-                                             : std::filesystem::path(options.installFolder.toLocal8Bit().toStdString());
+    const QString named = options.installFolder.isEmpty() ? quorant::bundledDemoFolder() : options.installFolder;
+    const std::filesystem::path folder(named.toLocal8Bit().toStdString());
     if (folder.empty()) {
         std::fprintf(stderr, "quorant-check: no bundled demo found; name an installation with --install\n");
         return 2;

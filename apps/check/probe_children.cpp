@@ -1,14 +1,12 @@
 #include "apps/check/probe_children.h"
 
 #include "apps/check/call_journal.h"
+#include "host/child_properties.h"
 #include "host/failure.h"
 
 namespace quorant::check {
 
 namespace {
-
-// The status code of a call with an argument the object cannot take.
-constexpr std::int32_t InvalidArgument = -2147024809;
 
 [[noreturn]] void notSupported() { throw Failure::runtime(errors::MemberNotSupported); }
 
@@ -32,15 +30,8 @@ void putExtent(ProbeExtents& extents, std::wstring_view name, const Variant& val
 
 float* ProbeExtents::find(std::wstring_view name) noexcept
 {
-    if (name == property::Left)
-        return &values_[0];
-    if (name == property::Top)
-        return &values_[1];
-    if (name == property::Width)
-        return &values_[2];
-    if (name == property::Height)
-        return &values_[3];
-    return nullptr;
+    float design::Extent::*member = childprops::extentMember(name);
+    return member ? &(extents_.*member) : nullptr;
 }
 
 Variant ProbeHeader::getProperty(std::wstring_view name) { return getExtent(extents_, name); }
@@ -49,32 +40,29 @@ void ProbeHeader::putProperty(std::wstring_view name, const Variant& value) { pu
 
 Variant ProbeHeading::getProperty(std::wstring_view name)
 {
-    if (name == property::FontSize)
-        return Variant::r8(fontSize_);
-    if (name == property::FontClass)
-        return Variant::string(fontClass_);
-    if (name == property::Alignment)
+    using childprops::HeadingProperty;
+    if (const std::optional<HeadingProperty> own = childprops::headingProperty(name)) {
+        if (*own == HeadingProperty::FontSize)
+            return Variant::r8(fontSize_);
+        if (*own == HeadingProperty::FontClass)
+            return Variant::string(fontClass_);
         return Variant::i2(alignment_);
+    }
     return getExtent(extents_, name);
 }
 
 void ProbeHeading::putProperty(std::wstring_view name, const Variant& value)
 {
-    if (name == property::FontSize) {
-        const double points = value.toDouble();
-        if (!(points > 0))
-            throw Failure::runtime(errors::InvalidProcedureCall);
-        fontSize_ = points;
-    } else if (name == property::FontClass) {
-        fontClass_ = value.toString();
-    } else if (name == property::Alignment) {
-        const std::int16_t alignment = value.toInt16();
-        if (alignment < 0 || alignment > 5)
-            throw Failure::runtime(errors::InvalidProcedureCall);
-        alignment_ = alignment;
-    } else {
+    using childprops::HeadingProperty;
+    const std::optional<HeadingProperty> own = childprops::headingProperty(name);
+    if (!own)
         putExtent(extents_, name, value);
-    }
+    else if (*own == HeadingProperty::FontSize)
+        fontSize_ = childprops::fontSizeOf(value);
+    else if (*own == HeadingProperty::FontClass)
+        fontClass_ = value.toString();
+    else
+        alignment_ = childprops::alignmentOf(value);
 }
 
 ProbeBrowser::ProbeBrowser(CallJournal& journal, std::function<std::wstring(const std::wstring&)> namePage)
@@ -91,7 +79,7 @@ void ProbeBrowser::navigate(const std::wstring& address)
     journal_.add("Navigate(" + inQuotes(address) + ") of the browser");
     // As the panel's browser: an empty address is refused.
     if (address.empty())
-        throw Failure(InvalidArgument, L"Navigate: the address is empty", L"WebBrowser");
+        throw Failure(errors::InvalidArgument, L"Navigate: the address is empty", L"WebBrowser");
     location_ = namePage_(address);
 }
 

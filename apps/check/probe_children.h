@@ -20,14 +20,14 @@ class CallJournal;
 // The container's extents of a child, twips, with its design-time values.
 class ProbeExtents {
 public:
-    explicit ProbeExtents(const design::Extent& e) : values_{e.Left, e.Top, e.Width, e.Height} {}
+    explicit ProbeExtents(const design::Extent& designTime) : extents_(designTime) {}
     // nullptr for a name that is not an extent.
     float* find(std::wstring_view name) noexcept;
-    float height() const noexcept { return values_[3]; }
-    float width() const noexcept { return values_[2]; }
+    float height() const noexcept { return extents_.Height; }
+    float width() const noexcept { return extents_.Width; }
 
 private:
-    std::array<float, 4> values_;
+    design::Extent extents_;
 };
 
 // Each child answers as its Qt counterpart does: the extents, and a

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -115,7 +116,7 @@ QString defaultViewerProgram()
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quorant-viewer"));
     if (QFileInfo(beside).isExecutable())
         return beside;
-    return QStringLiteral(QUORANT_BUILD_VIEWER);
+    return QStandardPaths::findExecutable(QStringLiteral("quorant-viewer"));
 }
 
 void renderScreens(const Installation& installation, const CheckOptions& options,

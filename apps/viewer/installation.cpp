@@ -1,5 +1,6 @@
 #include "apps/viewer/installation.h"
 
+#include "apps/common/installation_layout.h"
 #include "apps/viewer/viewer_options.h"
 
 #include <quorant/process_variable_names.h>
@@ -16,40 +17,16 @@
 
 namespace quorant::viewer {
 
-QString bundledDemoFolder()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    const QString installed = program.absoluteFilePath(QStringLiteral("../share/quorant/demo"));
-    if (QFileInfo(installed).isDir())
-        return QDir::cleanPath(installed);
-    const QString source = QStringLiteral(QUORANT_SOURCE_DEMO_DIR);
-    if (QFileInfo(source).isDir())
-        return source;
-    return {};
-}
-
 QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& options)
 {
-    const QDir install(installFolder);
+    const InstallationLayout layout = installationLayout(installFolder, options);
     QuorantSettings settings;
-    settings.setProjectDirectory(install.absoluteFilePath(QStringLiteral("panel")));
-    settings.setTextsFile(install.absoluteFilePath(QStringLiteral("panel/texts.json")));
-    settings.setPicturesDirectory(install.absoluteFilePath(QStringLiteral("panel/pictures")));
-
-    const QDir drives(install.absoluteFilePath(QStringLiteral("drives")));
-    for (const QFileInfo& folder : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString name = folder.fileName();
-        if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
-            settings.setDrive(name.at(0).toUpper(), folder.absoluteFilePath());
-    }
-    for (auto it = options.drives.begin(); it != options.drives.end(); ++it)
-        settings.setDrive(it.key(), QFileInfo(it.value()).absoluteFilePath());
-
-    const QString variables = options.variablesFile.isEmpty()
-                                  ? install.absoluteFilePath(QStringLiteral("panel/variables/machine1.json"))
-                                  : options.variablesFile;
+    settings.setProjectDirectory(layout.project);
+    settings.setTextsFile(layout.texts);
+    settings.setPicturesDirectory(layout.pictures);
+    settings.setDrives(layout.drives);
     std::string error;
-    std::optional<ProcessVariableStore> read = readVariablesFile(variables.toLocal8Bit().toStdString(), error);
+    std::optional<ProcessVariableStore> read = readVariablesFile(layout.variables.toLocal8Bit().toStdString(), error);
     if (!read)
         throw std::runtime_error(error);
     auto store = std::make_shared<ProcessVariableStore>(std::move(*read));

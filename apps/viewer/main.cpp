@@ -1,4 +1,5 @@
 #include "apps/common/idle_report.h"
+#include "apps/common/installation_layout.h"
 #include "apps/common/navigation_report.h"
 #include "apps/common/startup_report.h"
 #include "apps/viewer/exit_guard.h"

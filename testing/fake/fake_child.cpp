@@ -1,6 +1,6 @@
 #include "testing/fake/fake_child.h"
 
-#include "host/text.h"
+#include "host/child_properties.h"
 
 namespace quorant::fake {
 
@@ -12,15 +12,8 @@ ChildCore::ChildCore(std::wstring name, std::wstring className, Extents designEx
 
 float* ChildCore::extent(std::wstring_view property) noexcept
 {
-    if (equalsIgnoringCase(property, property::Left))
-        return &extents_.Left;
-    if (equalsIgnoringCase(property, property::Top))
-        return &extents_.Top;
-    if (equalsIgnoringCase(property, property::Width))
-        return &extents_.Width;
-    if (equalsIgnoringCase(property, property::Height))
-        return &extents_.Height;
-    return nullptr;
+    float Extents::*member = childprops::extentMember(property);
+    return member ? &(extents_.*member) : nullptr;
 }
 
 bool ChildCore::listedAsFailing(std::wstring_view member) const

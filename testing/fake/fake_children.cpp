@@ -1,5 +1,6 @@
 #include "testing/fake/fake_children.h"
 
+#include "host/child_properties.h"
 #include "host/design.h"
 #include "host/text.h"
 
@@ -24,26 +25,31 @@ void FakeHeading::setHeadingText(const std::wstring& text)
 
 bool FakeHeading::hasOwnProperty(std::wstring_view name) const
 {
-    if (equalsIgnoringCase(name, property::FontSize))
+    const std::optional<childprops::HeadingProperty> own = childprops::headingProperty(name);
+    if (own == childprops::HeadingProperty::FontSize)
         return core().world().heading.hasFont;
-    return equalsIgnoringCase(name, property::FontClass) || equalsIgnoringCase(name, property::Alignment);
+    return own.has_value();
 }
 
 Variant FakeHeading::ownProperty(std::wstring_view name)
 {
-    if (equalsIgnoringCase(name, property::FontSize))
+    using childprops::HeadingProperty;
+    const std::optional<HeadingProperty> own = childprops::headingProperty(name);
+    if (own == HeadingProperty::FontSize)
         return Variant::r8(fontSize_.value_or(core().world().heading.fontSize));
-    if (equalsIgnoringCase(name, property::Alignment))
+    if (own == HeadingProperty::Alignment)
         return Variant::i2(alignment_.value_or(core().world().heading.alignment));
     return Variant::string(fontClass_);
 }
 
 void FakeHeading::putOwnProperty(std::wstring_view name, const Variant& value)
 {
-    if (equalsIgnoringCase(name, property::FontSize))
-        fontSize_ = value.toDouble();
-    else if (equalsIgnoringCase(name, property::Alignment))
-        alignment_ = value.toInt16();
+    using childprops::HeadingProperty;
+    const std::optional<HeadingProperty> own = childprops::headingProperty(name);
+    if (own == HeadingProperty::FontSize)
+        fontSize_ = childprops::fontSizeOf(value);
+    else if (own == HeadingProperty::Alignment)
+        alignment_ = childprops::alignmentOf(value);
     else
         fontClass_ = value.toString();
 }

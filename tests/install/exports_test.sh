@@ -7,8 +7,10 @@ set -euo pipefail
 library=$1
 node=QUORANT_1
 
-# Demangled, without the address and the type letter.
-symbols=$(nm -D --defined-only "$library" | c++filt | sed 's/^[0-9a-f]* [A-Za-z] //')
+# Demangled, without the address and the type letter. A local symbol (a
+# lower-case letter: the linker keeps some of the standard library's
+# template statics in the table as local) binds nothing outside.
+symbols=$(nm -D --defined-only "$library" | grep -v '^[0-9a-f]* [a-z] ' | c++filt | sed 's/^[0-9a-f]* [A-Za-z] //')
 classes='QuorantWidget|QuorantSettings|BrowserSettings|RecoverySettings|ProcessVariableStore|Variant'
 allowed="^((typeinfo for |typeinfo name for |vtable for )?quorant::($classes)\b|quorant::readVariablesFile\(|$node$)"
 stray=$(grep -Ev "$allowed" <<<"$symbols" || true)

@@ -1,8 +1,8 @@
 #include "control/quorant.h"
-#include "platform/qt/footer_button_widget.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/widgets/footer_button_widget.h"
+#include "platform/qt/widgets/footer_widget.h"
+#include "platform/qt/widgets/heading_widget.h"
 #include "tests/qt/view_fixture.h"
 
 #include <quorant/process_variable_names.h>
@@ -15,7 +15,6 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
-#include <QWebEngineSettings>
 
 namespace quorant::tests {
 
@@ -83,8 +82,10 @@ TEST_F(CatalogueViewTest, FooterButtonSevenStopsTheStartPagesLoad)
     std::filesystem::copy(fixtureInstallation().toStdString() + "/panel", scratch_.path() / "install/panel",
                           std::filesystem::copy_options::recursive);
 
-    create(settingsFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"SLOW")));
-    parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    QuorantSettings settings =
+        settingsFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"SLOW"));
+    settings.browser.allowedHosts = {QStringLiteral("127.0.0.1")};
+    create(settings);
     view_->show();
     ASSERT_TRUE(waitUntil([&] { return !held.isEmpty(); })) << "the picture is asked for";
     QTest::qWait(200);
@@ -201,7 +202,7 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     EXPECT_TRUE(parts().footer()->button(5)->isVisible());
     EXPECT_FALSE(parts().footer()->button(9)->isVisible());
     EXPECT_TRUE(waitForHeading(QStringLiteral("Page One"))) << "the show goes on after the box";
-    EXPECT_NE(errorLog().find("procedure=\"FindeIniEintrag\""), std::string::npos) << "reported as well";
+    EXPECT_EQ(errorLog().find("FindeIniEintrag"), std::string::npos) << "the box is the message, in every host";
     view_.reset();
 }
 

@@ -1,5 +1,5 @@
-#include "platform/qt/view_notice.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/view_notice.h"
+#include "platform/qt/browser/web_engine_browser.h"
 #include "tests/qt/view_fixture.h"
 
 #include <quorant/quorant_widget.h>

@@ -3,11 +3,11 @@
 // browser engine, offscreen.
 
 #include "control/quorant.h"
-#include "platform/qt/footer_button_widget.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/panel_notice.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/panel_notice.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/widgets/footer_button_widget.h"
+#include "platform/qt/widgets/footer_widget.h"
+#include "platform/qt/widgets/heading_widget.h"
 #include "tests/qt/view_fixture.h"
 #include <quorant/process_variable_names.h>
 
@@ -19,7 +19,6 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QWebEngineHistory>
-#include <QWebEngineSettings>
 
 #include <clocale>
 #include <csignal>
@@ -225,7 +224,6 @@ const Fault Faults[] = {
      nullptr,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
-         test.parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
          test.runInPage(QStringLiteral("location.href = '%1';").arg(test.silentUrl(QStringLiteral("never.html"))));
      },
      QStringLiteral("Page not loaded"),
@@ -263,13 +261,13 @@ const Fault Faults[] = {
      },
      nullptr,
      QStringLiteral("Fault Start"),
-     "description=\"Section [Footer] or Entry 'F9' in file '",
+     // The reader's messages are its boxes, in every host; none is a report.
+     "",
      3000,
      [](FaultTable& t) {
-         const std::string log = static_cast<FaultTableTest&>(t).errorLog();
-         EXPECT_NE(log.find("Quorant/Quorant.ini' not found\" source=\"Quorant\" procedure=\"FindeIniEintrag\""),
-                   std::string::npos)
-             << log;
+         auto& test = static_cast<FaultTableTest&>(t);
+         EXPECT_TRUE(test.parts().footer()->button(5)->isVisible()) << "the show went on past the box";
+         EXPECT_FALSE(test.parts().footer()->button(9)->isVisible());
      }},
     {"NonAsciiDesignationUnderTheCLocale",
      {},
@@ -292,7 +290,6 @@ const Fault Faults[] = {
          const std::filesystem::path two = test.scratch_.path() / "install/drives/D/Documentation/FAULT/two.html";
          std::ofstream(two) << "<title>Slow Two</title><img src=\""
                             << test.silentUrl(QStringLiteral("p.png")).toStdString() << "\">";
-         test.parts().browser()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
          // The operator's click: a link followed by a script alone would be
          // passed over by going back.
          QTest::mouseClick(test.parts().browser()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));

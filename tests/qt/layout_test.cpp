@@ -1,8 +1,8 @@
-#include "platform/qt/footer_button_widget.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/header_widget.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/widgets/footer_button_widget.h"
+#include "platform/qt/widgets/footer_widget.h"
+#include "platform/qt/widgets/header_widget.h"
+#include "platform/qt/widgets/heading_widget.h"
 #include "tests/qt/view_fixture.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/view_notice.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/view_notice.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/widgets/heading_widget.h"
 #include "tests/qt/panel_browser_fixture.h"
 
 #include <QPainter>
@@ -20,20 +20,24 @@ struct PageCase {
     const char* element;   // on the links page
     const char* shownFile; // the file the view ends on
     const char* heading;
-    const char* logged;     // in the error log; "" for nothing
-    bool notice;            // a panel notice says why nothing happened
-    const char* shows = ""; // a text of the page shown afterwards
+    const char* logged;           // in the error log; "" for nothing
+    bool notice;                  // a panel notice says why nothing happened
+    const char* shows = "";       // a text of the page shown afterwards
+    const char* noticeNames = ""; // the address as the notice names it
 };
 
 const PageCase PageCases[] = {
     {"FileInsideTheDrive", "inside", "page2.html", "Page Two", "", false},
     {"FileOutsideTheDrives", "passwd", "Start.html", "Links", "Address refused: file:///etc/passwd", true},
     {"TheRootFolder", "root", "Start.html", "Links", "Address refused: file:///\"", true},
-    {"LinkOutOfTheDriveByALink", "escape", "Start.html", "Links", "/escape/hostname", true},
+    {"LinkOutOfTheDriveByALink", "escape", "Start.html", "Links", "/escape/hostname", true, "",
+     "D:\\Documentation\\LINKS\\escape\\hostname"},
     {"Http", "http", "Start.html", "Links", "Address refused: http://127.0.0.1:", true},
     {"Mailto", "mailto", "Start.html", "Links", "Address refused: mailto:service@example.com", true},
     {"Ssh", "ssh", "Start.html", "Links", "Address refused: ssh://root@10.0.0.1", true},
     {"Tel", "tel", "Start.html", "Links", "Address refused: tel:+49301234", true},
+    {"ViewSource", "source", "Start.html", "Links", "Address refused: view-source:file:///etc/passwd", true},
+    {"EngineOwnPage", "chrome", "Start.html", "Links", "Address refused: chrome://settings", true},
     {"Pdf", "pdf", "manual.pdf", "manual.pdf", "", false},
     {"Zip", "zip", "panel page", "This document cannot be shown on this panel", "", false, "parts.zip"},
     {"TargetBlank", "blank", "page2.html", "Page Two", "", false},
@@ -52,7 +56,7 @@ protected:
         const std::string port = std::to_string(server_.serverPort());
         writePage("LINKS", "Start.html",
                   "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Links</title>"
-                  "<style>a,button{display:block;height:40px;font-size:20px}</style></head><body>"
+                  "<style>a,button{display:block;height:30px;font-size:20px}</style></head><body>"
                   "<a id=\"inside\" href=\"page2.html\">inside</a>"
                   "<a id=\"passwd\" href=\"file:///etc/passwd\">passwd</a>"
                   "<a id=\"root\" href=\"file:///\">root</a>"
@@ -63,6 +67,8 @@ protected:
                       "<a id=\"mailto\" href=\"mailto:service@example.com\">mailto</a>"
                       "<a id=\"ssh\" href=\"ssh://root@10.0.0.1\">ssh</a>"
                       "<a id=\"tel\" href=\"tel:+49301234\">tel</a>"
+                      "<a id=\"source\" href=\"view-source:file:///etc/passwd\">source</a>"
+                      "<a id=\"chrome\" href=\"chrome://settings\">chrome</a>"
                       "<a id=\"pdf\" href=\"manual.pdf\">pdf</a>"
                       "<a id=\"zip\" href=\"parts.zip\">zip</a>"
                       "<a id=\"blank\" href=\"page2.html\" target=\"_blank\">blank</a>"
@@ -93,7 +99,10 @@ TEST_P(PageTableTest, TheViewTheHeadingAndTheLogAfterAPress)
     clickElement(QString::fromLatin1(row.element));
     if (row.notice) {
         ASSERT_TRUE(waitUntil([&] { return parts().browser()->viewNotice()->isVisible(); }, 5000));
-        EXPECT_TRUE(parts().browser()->viewNotice()->text().contains(QStringLiteral("does not open")));
+        const QString notice = parts().browser()->viewNotice()->text();
+        EXPECT_TRUE(notice.contains(QStringLiteral("does not open"))) << notice.toStdString();
+        EXPECT_FALSE(notice.contains(installation())) << "no host folder of a drive: " << notice.toStdString();
+        EXPECT_TRUE(notice.contains(QString::fromLatin1(row.noticeNames))) << notice.toStdString();
         QTest::qWait(300);
     }
     ASSERT_TRUE(waitForHeading(QString::fromLatin1(row.heading)))

@@ -1,6 +1,6 @@
 #include "tests/qt/panel_browser_fixture.h"
 
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/web_engine_browser.h"
 
 #include <QDesktopServices>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/page_dialogs.h"
-#include "platform/qt/view_notice.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/page_dialogs.h"
+#include "platform/qt/browser/view_notice.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/widgets/footer_widget.h"
+#include "platform/qt/widgets/heading_widget.h"
 #include "tests/qt/panel_browser_fixture.h"
 
 #include <QApplication>

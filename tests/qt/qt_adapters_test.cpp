@@ -1,22 +1,25 @@
+#include "apps/check/probe_children.h"
 #include "host/failure.h"
 #include "platform/posix/posix_file_system.h"
-#include "platform/qt/address_url.h"
-#include "platform/qt/browser_adapter.h"
-#include "platform/qt/child_extents.h"
-#include "platform/qt/clock_face.h"
-#include "platform/qt/footer_adapter.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/header_widget.h"
-#include "platform/qt/heading_adapter.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/panel_notice.h"
-#include "platform/qt/picture_file.h"
-#include "platform/qt/report_console.h"
-#include "platform/qt/tried_files.h"
-#include "platform/qt/view_notice.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/posix/tried_files.h"
+#include "platform/qt/adapters/browser_adapter.h"
+#include "platform/qt/adapters/child_extents.h"
+#include "platform/qt/adapters/footer_adapter.h"
+#include "platform/qt/adapters/heading_adapter.h"
+#include "platform/qt/browser/address_url.h"
+#include "platform/qt/browser/panel_notice.h"
+#include "platform/qt/browser/view_notice.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/logging/report_console.h"
+#include "platform/qt/widgets/clock_face.h"
+#include "platform/qt/widgets/footer_widget.h"
+#include "platform/qt/widgets/header_widget.h"
+#include "platform/qt/widgets/heading_widget.h"
+#include "platform/qt/widgets/picture_file.h"
 #include "platform/screen_metrics.h"
+#include "testing/fake/fake_children.h"
 #include "testing/harness/failure_of.h"
+#include "testing/harness/good_world.h"
 
 #include <QColor>
 #include <QDir>
@@ -62,6 +65,52 @@ TEST(ChildExtentsTest, KeepsTheTwipsAndPlacesWholePixels)
     EXPECT_EQ(failureNumberOf([&] { extents.get(property::FontSize); }), errors::MemberNotSupported);
 }
 
+// The heading as the panel, the simulator and the check each make it: the
+// same property names (in any letter case) and the same rules on values.
+TEST(HeadingAdapterTest, TakesAndRefusesWhatTheSimulatorsAndTheChecksHeadingsDo)
+{
+    HeadingWidget widget(QStringLiteral("key text"));
+    TwelveTwipsScreen screen;
+    HeadingAdapter panel(widget, screen);
+    const fake::FakeWorld world = harness::goodWorld();
+    fake::TraceLog log;
+    fake::FakeHeading simulated(world, log);
+    check::ProbeHeading probed;
+    Heading* const headings[] = {&panel, &simulated, &probed};
+
+    const struct {
+        std::wstring_view name;
+        Variant value;
+        std::int32_t failure;
+    } puts[] = {
+        {L"Font.Size", Variant::r8(12), 0},
+        {L"font.size", Variant::r8(14), 0},
+        {L"Font.Size", Variant::r8(0), errors::InvalidProcedureCall},
+        {L"Font.Size", Variant::r8(-3), errors::InvalidProcedureCall},
+        {L"Alignment", Variant::i2(2), 0},
+        {L"ALIGNMENT", Variant::i2(5), 0},
+        {L"Alignment", Variant::i2(6), errors::InvalidProcedureCall},
+        {L"Alignment", Variant::i2(-1), errors::InvalidProcedureCall},
+        {L"FontClass", Variant::string(L"LSU12"), 0},
+        {L"Left", Variant::r4(30), 0},
+        {L"width", Variant::r4(9000), 0},
+        {L"Colour", Variant::i4(1), errors::MemberNotSupported},
+    };
+    for (const auto& put : puts) {
+        SCOPED_TRACE(std::string(put.name.begin(), put.name.end()));
+        for (Heading* heading : headings) {
+            SCOPED_TRACE(typeid(*heading).name());
+            EXPECT_EQ(failureNumberOf([&] { heading->putProperty(put.name, put.value); }), put.failure);
+        }
+    }
+    for (Heading* heading : headings) {
+        EXPECT_EQ(heading->getProperty(L"LEFT"), Variant::r4(30));
+        EXPECT_EQ(heading->getProperty(L"Width"), Variant::r4(9000));
+        EXPECT_EQ(heading->getProperty(L"alignment"), Variant::i2(5));
+        EXPECT_EQ(failureNumberOf([&] { heading->getProperty(L"Colour"); }), errors::MemberNotSupported);
+    }
+}
+
 TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)
 {
     HeadingWidget widget(QStringLiteral("key text"));
@@ -95,7 +144,7 @@ TEST(HeadingAdapterTest, FontClassesSizesAndAlignments)
 
 TEST(FooterAdapterTest, ButtonsOneToElevenOnly)
 {
-    FooterWidget widget(QString(), nullptr);
+    FooterWidget widget(QString(), {});
     TwelveTwipsScreen screen;
     FooterAdapter footer(widget, screen);
     EXPECT_EQ(footer.className(), L"Fußzeile");
@@ -115,7 +164,7 @@ TEST(BrowserAdapterTest, RefusesWhatItCannotDo)
     WebEngineBrowser view;
     TwelveTwipsScreen screen;
     posix::PosixFileSystem files{posix::DriveMap()};
-    TriedFiles tried(files, files);
+    posix::TriedFiles tried(files, files);
     BrowserAdapter browser(view, screen, files, tried);
     EXPECT_EQ(browser.className(), L"WebBrowser");
     EXPECT_EQ(browser.getProperty(property::Left), Variant::r4(135));

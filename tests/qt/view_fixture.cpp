@@ -1,8 +1,8 @@
 #include "tests/qt/view_fixture.h"
 
-#include "platform/qt/footer_button_widget.h"
-#include "platform/qt/footer_widget.h"
-#include "platform/qt/heading_widget.h"
+#include "platform/qt/widgets/footer_button_widget.h"
+#include "platform/qt/widgets/footer_widget.h"
+#include "platform/qt/widgets/heading_widget.h"
 #include "testing/qt/event_wait.h"
 
 #include <quorant/process_variable_names.h>

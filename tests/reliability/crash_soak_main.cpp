@@ -16,8 +16,8 @@
 
 #include "apps/common/process_memory.h"
 #include "component/quorant_widget_p.h"
-#include "platform/qt/heading_widget.h"
-#include "platform/qt/web_engine_browser.h"
+#include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/widgets/heading_widget.h"
 #include "testing/harness/scratch_folder.h"
 #include "testing/qt/event_wait.h"
 #include "testing/qt/soak_arguments.h"

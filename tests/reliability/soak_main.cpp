@@ -11,12 +11,12 @@
 // going. The resident size is read after the first 100 cycles and at the
 // end; with --max-growth-percent the exit status is 1 when it grew more.
 
-#include "apps/sim/json_lines.h"
 #include "control/quorant.h"
 #include "testing/harness/good_world.h"
 #include "testing/harness/loaded_module.h"
 #include "testing/harness/placed_control.h"
 #include "testing/harness/whole_life.h"
+#include "tools/sim/json_lines.h"
 
 #include <quorant/process_variable_names.h>
 

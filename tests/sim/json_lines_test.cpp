@@ -1,5 +1,5 @@
-#include "apps/sim/json_lines.h"
 #include "host/variant.h"
+#include "tools/sim/json_lines.h"
 
 #include <gtest/gtest.h>
 

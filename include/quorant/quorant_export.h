@@ -1,0 +1,9 @@
+#pragma once
+
+// Marks what Quorant.so exports: the interface's names. Everything else in
+// the library is built hidden (see component/quorant.map).
+#if defined(__GNUC__) || defined(__clang__)
+#define QUORANT_EXPORT __attribute__((visibility("default")))
+#else
+#define QUORANT_EXPORT
+#endif

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/browser.h"
+#include "platform/qt/adapters/child_extents.h"
+
+#include <QUrl>
+
+#include <optional>
+
+namespace quorant {
+class HostPaths;
+namespace posix {
+class TriedFiles;
+}
+} // namespace quorant
+
+namespace quorant::qt {
+
+class WebEngineBrowser;
+
+// WebBrowser as the control reaches it, on a WebEngineBrowser. Commands the
+// browser cannot carry out throw, as the platform's browser refuses them.
+class BrowserAdapter final : public Browser {
+public:
+    BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths,
+                   posix::TriedFiles& tried);
+
+    std::wstring className() const override { return L"WebBrowser"; }
+    // The container's extents; the browser has no other properties.
+    Variant getProperty(std::wstring_view name) override;
+    void putProperty(std::wstring_view name, const Variant& value) override;
+
+    // An empty address is refused, naming the paths that were looked for,
+    // after showing a notice that says so and offers Retry (the control
+    // built anew finds a drive mounted since); a path on no mapped drive,
+    // or an address the navigation policy refuses, shows a panel page.
+    void navigate(const std::wstring& address) override;
+    bool busy() override;
+    std::wstring locationName() override;
+    void goBack() override;
+    void goForward() override;
+    void stop() override;
+    void refresh() override;
+
+    // An address as the operator's followed link: as navigate, but an
+    // address the policy refuses keeps the page shown, with the notice.
+    void follow(const std::wstring& address);
+    // What the control's next navigate does instead of going to its
+    // address (the start page of a show): open this address...
+    void openAtNextNavigate(const std::wstring& address);
+    // ...or keep the page shown.
+    void keepPageAtNextNavigate();
+
+private:
+    // Where an address leads, or nullopt after the panel page of a drive
+    // the panel lacks.
+    std::optional<QUrl> urlOf(const std::wstring& address);
+
+    WebEngineBrowser& view_;
+    ChildExtents extents_;
+    const HostPaths& paths_;
+    posix::TriedFiles& tried_;
+    std::optional<std::wstring> nextAddress_;
+    bool keepNext_ = false;
+};
+
+} // namespace quorant::qt

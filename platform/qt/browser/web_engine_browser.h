@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/qt/browser/panel_pages.h"
+
+#include <QChar>
+#include <QMap>
+#include <QSet>
+#include <QWebEngineView>
+
+#include <functional>
+
+class QWebEngineDownloadRequest;
+class QWebEngineLoadingInfo;
+
+namespace quorant::qt {
+
+class CataloguePage;
+class NavigationPolicy;
+class PageRequestGuard;
+class PanelNotice;
+class ViewNotice;
+
+// The catalogue browser: a QWebEngineView that tells whether it is loading
+// and raises downloadComplete after each finished load, whether or not the
+// page could be shown. Where the engine would show a page of its own (a
+// failed load, a download) it shows a panel page instead; what the page
+// may not do, it says in a notice.
+class WebEngineBrowser : public QWebEngineView {
+    Q_OBJECT
+
+public:
+    explicit WebEngineBrowser(QWidget* parent = nullptr);
+
+    CataloguePage* cataloguePage() const noexcept { return page_; }
+    PageRequestGuard* requestGuard() const noexcept { return requestGuard_; }
+    // What the page may show and ask for, and the drives whose files the
+    // panel's pages and notices name by the control's path.
+    void setPolicy(const NavigationPolicy& policy, const QMap<QChar, QString>& drives);
+    ViewNotice* viewNotice() const noexcept { return viewNotice_; }
+
+    // Loads the address when the navigation policy allows it, else shows
+    // the panel page that says so; busy from this call until the load ends.
+    void open(const QUrl& url);
+    // Loads the address as a followed link: when the policy refuses it,
+    // the page shown stays and the notice says so.
+    void follow(const QUrl& url);
+    // Shows the panel page about subject (an address or a file name) in
+    // place of the address asked for.
+    void showPanelPage(PanelPage page, const QString& subject, const QUrl& asked);
+    // The address the view stands for: the page's URL, or on a panel page
+    // the address it was shown in place of (empty when it has none).
+    QUrl address() const;
+    bool isPanelPageShown() const;
+    // Ends the load; no longer busy from this call on. With nothing shown
+    // yet, a panel page says that the load was stopped.
+    void stopLoading();
+    // Loads the page again; on the page of a stopped load, the address
+    // that was stopped.
+    void refresh();
+    // The page before; from the page that stands for a stopped runaway
+    // page, the one before that, where the runaway page was reached from.
+    void goBack();
+
+    // Lays a notice of the panel over the page (see PanelNotice), which
+    // is then what the browser shows; a load that ends well removes it.
+    void showNotice(const QString& title, const QString& message, std::function<void()> onRetry = {});
+    const PanelNotice& notice() const noexcept { return *notice_; }
+    bool isNoticeShown() const;
+    // The browser itself is ending the renderer of a runaway page: its end
+    // is no fault to recover from, the runaway panel page follows.
+    bool isEndingRunaway() const noexcept { return !runawaySubject_.isNull(); }
+
+    void setDefaultZoom(double factor);
+    // Back to the default zoom (Ctrl+0).
+    void resetZoom();
+
+    bool isBusy() const noexcept { return requested_ || loading_ || replacing_; }
+    // The notice's title while one is shown; else the page's title, for a
+    // page without one the name of its file, or its address when that has
+    // no file name.
+    QString locationName() const;
+
+signals:
+    void downloadComplete();
+    // The operator asks for the control to be built anew (Retry on the
+    // notice that no start page was found).
+    void restartRequested();
+    // The panel's notice is shown in place of a page.
+    void noticeShown(const QString& title);
+    // An address this view refused, once for each page shown (a reload
+    // shows the same page).
+    void addressRefused(const QUrl& url);
+    // A request of the page (an image, a script's XMLHttpRequest or
+    // WebSocket, ...) that the policy refused, once for each page shown.
+    void requestRefused(const QUrl& url);
+
+private:
+    void refuse(const QUrl& url);
+    void refuseRequest(const QUrl& url);
+    void loadEnded(const QWebEngineLoadingInfo& info);
+    void replaceErrorPage(PanelPage page, const QString& subject, int attemptsLeft);
+    void finishLoad();
+    void refuseDownload(QWebEngineDownloadRequest* download);
+    void stopRunaway();
+    void showRunawayPage();
+    void newPage();
+
+    CataloguePage* page_;
+    PageRequestGuard* requestGuard_;
+    ViewNotice* viewNotice_;
+    PanelNotice* notice_;
+    bool requested_ = false;
+    bool loading_ = false;
+    bool replacing_ = false;
+    QUrl requestedUrl_;
+    // The page of a stopped load, and the address it stands for.
+    QUrl stoppedPageUrl_;
+    QUrl stoppedAddress_;
+    bool awaitingStoppedPage_ = false;
+    // The page that stands for a stopped runaway page.
+    QUrl runawayPageUrl_;
+    bool awaitingRunawayPage_ = false;
+    // The address of a runaway page being ended, as the operator is told
+    // it; null when none is.
+    QString runawaySubject_;
+    QUrl runawayAddress_;
+    QSet<QUrl> refusedOnPage_;
+    QSet<QUrl> requestsRefusedOnPage_;
+    double defaultZoom_ = 1.0;
+    QMap<QChar, QString> drives_;
+};
+
+} // namespace quorant::qt

@@ -1,0 +1,98 @@
+#include "platform/qt/browser/web_engine_environment.h"
+
+#include <QByteArrayList>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <unistd.h>
+
+namespace quorant::qt {
+
+namespace {
+
+bool rendersOffscreen()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (!platform.isEmpty())
+        return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+    return qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"));
+}
+
+// A GPU driver's device node. Without one, OpenGL can only be Mesa's
+// software rasteriser.
+bool hasGpuDevice()
+{
+    for (const char* node : {"/dev/dri", "/dev/nvidiactl", "/dev/mali0", "/dev/galcore", "/dev/pvr_sync"}) {
+        if (QFileInfo::exists(QLatin1String(node)))
+            return true;
+    }
+    return false;
+}
+
+bool sceneGraphChosen()
+{
+    return !QQuickWindow::sceneGraphBackend().isEmpty() || qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
+           qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+}
+
+// Adds the switch unless it is given already. The engine takes the last of
+// a switch given twice, so a list the user gave (--disable-blink-features=
+// ...) takes the wanted entry instead of being replaced by it.
+void addFlag(QByteArrayList& flags, const QByteArray& flag)
+{
+    if (flags.contains(flag))
+        return;
+    const QByteArray listSwitch = "--disable-blink-features=";
+    if (flag.startsWith(listSwitch)) {
+        for (QByteArray& given : flags) {
+            if (given.startsWith(listSwitch)) {
+                given += ',' + flag.mid(listSwitch.size());
+                return;
+            }
+        }
+    }
+    flags << flag;
+}
+
+} // namespace
+
+void prepareWebEngine()
+{
+    // The web view is a Qt Quick scene, and a window with one is composed
+    // through OpenGL. Without a GPU driver that OpenGL is a software
+    // rasteriser, whose set-up costs the start and whose composing costs
+    // each redraw; Qt Quick's own software drawing shows the same pixels
+    // for less. Only before the first window, and not where the user or
+    // the application has chosen the scene graph's backend.
+    if (!rendersOffscreen() && !hasGpuDevice() && !sceneGraphChosen() && QGuiApplication::allWindows().isEmpty())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    const bool root = ::geteuid() == 0;
+    QByteArrayList wanted{"--disable-background-networking", "--disable-component-update",
+                          "--disable-domain-reliability", "--disable-breakpad", "--no-pings"};
+    if (rendersOffscreen())
+        wanted << "--disable-gpu";
+    // A shared worker's requests pass no request check of the engine's, and
+    // WebRTC's UDP goes to any address; a catalogue needs neither.
+    wanted << "--disable-blink-features=SharedWorker"
+           << "--force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+    // One catalogue, one page: one renderer process is enough.
+    wanted << "--renderer-process-limit=1";
+    // Without the sandbox the zygote processes only fork the renderer;
+    // it may as well start on its own.
+    if (root || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        wanted << "--no-zygote";
+
+    QByteArrayList flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").simplified().split(' ');
+    flags.removeAll(QByteArray());
+    for (const QByteArray& flag : wanted)
+        addFlag(flags, flag);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(' '));
+
+    if (root && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+} // namespace quorant::qt
