@@ -17,8 +17,9 @@ trap 'rm -rf "$scratch"' EXIT
 failed=0
 
 # The exported symbols, as the symbols file names them (name@node).
-# The node's own symbol stands as NODE@NODE.
-nm -D --defined-only --with-symbol-versions "$library" |
+# The node's own symbol stands as NODE@NODE; local ones (a lower-case
+# type letter) bind nothing outside.
+nm -D --defined-only --with-symbol-versions "$library" | grep -v '^[0-9a-f]* [a-z] ' |
   awk '{name = $3; sub(/@@/, "@", name); if (name !~ /@/) name = name "@" name; print name}' | sort -u \
   >"$scratch/exported"
 sed -n 's/^ \([^ ]*\) .*/\1/p' "$symbols_file" | sort -u >"$scratch/recorded"

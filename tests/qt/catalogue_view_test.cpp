@@ -84,7 +84,7 @@ TEST_F(CatalogueViewTest, FooterButtonSevenStopsTheStartPagesLoad)
 
     QuorantSettings settings =
         settingsFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"SLOW"));
-    settings.browser.allowedHosts = {QStringLiteral("127.0.0.1")};
+    settings.browser().setAllowedHosts({QStringLiteral("127.0.0.1")});
     create(settings);
     view_->show();
     ASSERT_TRUE(waitUntil([&] { return !held.isEmpty(); })) << "the picture is asked for";

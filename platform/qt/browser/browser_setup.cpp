@@ -30,7 +30,7 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
         // is allowed. A local page may still read its own drive's files
         // (frames that script each other, data a page loads), which the
         // guard keeps inside the drives.
-        engine.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, !settings.allowedHosts.isEmpty());
+        engine.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, !settings.allowedHosts().isEmpty());
         engine.setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         // WebRTC's peer connections go past every request check; no
         // catalogue needs the host's addresses.
