@@ -1,7 +1,7 @@
 #include "component/component_module.h"
 
-#include "control/module_state.h"
 #include "component/named_module.h"
+#include "control/module_state.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/tried_files.h"
@@ -26,7 +26,8 @@ posix::DriveMap driveMapOf(const QMap<QChar, QString>& drives)
     posix::DriveMap map;
     for (auto it = drives.begin(); it != drives.end(); ++it) {
         if (!it.key().isLetter() || it.key().unicode() > 'z') {
-            qCWarning(qt::lcControl, "Quorant: %s is no drive letter; its folder is not mapped", qPrintable(QString(it.key())));
+            qCWarning(qt::lcControl, "Quorant: %s is no drive letter; its folder is not mapped",
+                      qPrintable(QString(it.key())));
             continue;
         }
         map.map(it.key().unicode(), it.value().toLocal8Bit().toStdString());
@@ -45,8 +46,8 @@ StandInSettings standInSettingsOf(const QuorantSettings& settings)
 struct ComponentModule::Parts {
     explicit Parts(const QuorantSettings& given)
         : settings(given), fileSystem(driveMapOf(given.drives())), triedFiles(fileSystem, fileSystem),
-          moduleInfo(given.componentName().toStdWString()),
-          messageBox(given.unattended()), components(standInSettingsOf(given), console),
+          moduleInfo(given.componentName().toStdWString()), messageBox(given.unattended()),
+          components(standInSettingsOf(given), console),
           state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, console})
     {
     }

@@ -55,7 +55,8 @@ qt::FooterWidget::LabelLookup labelsOf(std::shared_ptr<const TextTable> texts)
 QString headingKeyText(const TextTable& texts)
 {
     const std::optional<std::wstring> text = texts.text(Heading::TextKey);
-    return text ? QString::fromStdWString(*text) : QString::fromWCharArray(Heading::TextKey.data(), qsizetype(Heading::TextKey.size()));
+    return text ? QString::fromStdWString(*text)
+                : QString::fromWCharArray(Heading::TextKey.data(), qsizetype(Heading::TextKey.size()));
 }
 
 } // namespace

@@ -141,7 +141,6 @@ int main(int argc, char** argv)
         return 2;
     }
 
-
     QuorantSettings settings;
     try {
         settings = settingsFor(install, options);

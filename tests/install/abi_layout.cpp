@@ -12,10 +12,7 @@
 
 namespace {
 
-template <typename T> void layout(const char* name)
-{
-    std::printf("layout %s %zu %zu\n", name, sizeof(T), alignof(T));
-}
+template <typename T> void layout(const char* name) { std::printf("layout %s %zu %zu\n", name, sizeof(T), alignof(T)); }
 
 void value(const char* name, int number) { std::printf("value %s %d\n", name, number); }
 
@@ -32,16 +29,21 @@ int main()
     layout<Variant>("Variant");
     using Button = QuorantWidget::FooterButton;
     for (const auto& [name, button] : {std::pair{"FooterButton::Back", Button::Back},
-                                       {"FooterButton::Forward", Button::Forward}, {"FooterButton::Stop", Button::Stop},
-                                       {"FooterButton::Refresh", Button::Refresh}, {"FooterButton::Exit", Button::Exit}})
+                                       {"FooterButton::Forward", Button::Forward},
+                                       {"FooterButton::Stop", Button::Stop},
+                                       {"FooterButton::Refresh", Button::Refresh},
+                                       {"FooterButton::Exit", Button::Exit}})
         value(name, static_cast<int>(button));
     value("QuorantWidget::ExitButton", QuorantWidget::ExitButton);
-    for (const auto& [name, type] :
-         {std::pair{"Variant::Type::Empty", Variant::Type::Empty}, {"Variant::Type::Null", Variant::Type::Null},
-          {"Variant::Type::I2", Variant::Type::I2}, {"Variant::Type::I4", Variant::Type::I4},
-          {"Variant::Type::R4", Variant::Type::R4}, {"Variant::Type::R8", Variant::Type::R8},
-          {"Variant::Type::Bool", Variant::Type::Bool}, {"Variant::Type::String", Variant::Type::String},
-          {"Variant::Type::UI1", Variant::Type::UI1}})
+    for (const auto& [name, type] : {std::pair{"Variant::Type::Empty", Variant::Type::Empty},
+                                     {"Variant::Type::Null", Variant::Type::Null},
+                                     {"Variant::Type::I2", Variant::Type::I2},
+                                     {"Variant::Type::I4", Variant::Type::I4},
+                                     {"Variant::Type::R4", Variant::Type::R4},
+                                     {"Variant::Type::R8", Variant::Type::R8},
+                                     {"Variant::Type::Bool", Variant::Type::Bool},
+                                     {"Variant::Type::String", Variant::Type::String},
+                                     {"Variant::Type::UI1", Variant::Type::UI1}})
         value(name, static_cast<int>(type));
     return 0;
 }

@@ -33,9 +33,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
-#include <thread>
 
 namespace quorant::qt {
 namespace {
@@ -226,14 +226,15 @@ TEST(ReportConsoleTest, EachReportLineGoesToItsCategory)
 {
     static std::vector<std::pair<std::string, std::string>> received;
     received.clear();
-    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context,
-                                                              const QString& message) {
-        received.emplace_back(context.category, message.toStdString());
-    });
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            received.emplace_back(context.category, message.toStdString());
+        });
     {
         ReportConsole console;
         console << "Quorant: number=5 description=\"x\" source=\"Quorant\" procedure=\"UserControl_Show\"\n";
-        console << "Quorant: number=5 description=\"the source=\\\"WebBrowser\\\"\" source=\"Quorant\" procedure=\"P\"\n";
+        console
+            << "Quorant: number=5 description=\"the source=\\\"WebBrowser\\\"\" source=\"Quorant\" procedure=\"P\"\n";
         console << "Quorant: number=7 description=\"x\" source=\"WebBrowser\" procedure=\"WebBrowser_"
                    "RenderProcessTerminated\"\nQuorant: number=-2 description=\"Address refused\" "
                    "source=\"WebBrowser\" procedure=\"WebBrowser_BeforeNavigate2\"\n";
@@ -242,7 +243,8 @@ TEST(ReportConsoleTest, EachReportLineGoesToItsCategory)
     qInstallMessageHandler(before);
     ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[0].first, "quorant.control");
-    EXPECT_EQ(received[0].second, "Quorant: number=5 description=\"x\" source=\"Quorant\" procedure=\"UserControl_Show\"");
+    EXPECT_EQ(received[0].second,
+              "Quorant: number=5 description=\"x\" source=\"Quorant\" procedure=\"UserControl_Show\"");
     EXPECT_EQ(received[1].first, "quorant.control") << "a quoted text is no field";
     EXPECT_EQ(received[2].first, "quorant.recovery");
     EXPECT_EQ(received[3].first, "quorant.browser");

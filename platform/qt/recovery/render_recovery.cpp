@@ -137,8 +137,8 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
         return;
     }
     const qsizetype ends = recentEnds_.size();
-    const std::chrono::milliseconds delay =
-        std::min(settings_.maxBackOff(), settings_.firstBackOff() * (std::int64_t(1) << std::min<qsizetype>(ends - 1, 20)));
+    const std::chrono::milliseconds delay = std::min(
+        settings_.maxBackOff(), settings_.firstBackOff() * (std::int64_t(1) << std::min<qsizetype>(ends - 1, 20)));
     report_(
         number,
         QStringLiteral("%1; loading %2 again in %3 ms").arg(why, reloadTarget_.toDisplayString()).arg(delay.count()),

@@ -49,8 +49,8 @@ bool FooterWidget::setButtonPicture(int number, const QString& picture)
     if (file.isEmpty()) {
         // The face stays blank; the log says which file is to blame.
         if (!picture.isEmpty())
-            qCWarning(lcPictures, "Quorant: footer button %d: the picture \"%s\" is not inside the pictures folder", number,
-                     qPrintable(picture));
+            qCWarning(lcPictures, "Quorant: footer button %d: the picture \"%s\" is not inside the pictures folder",
+                      number, qPrintable(picture));
         target->setPicture(QPixmap());
     } else {
         // Read at the face's size; a file that cannot be read is named in the log.

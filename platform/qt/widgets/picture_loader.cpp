@@ -15,7 +15,8 @@ QPixmap loadPicture(const QString& file, const QSize& shown)
         reader.setScaledSize(full.scaled(shown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        qCWarning(lcPictures, "Quorant: the picture %s cannot be shown: %s", qPrintable(file), qPrintable(reader.errorString()));
+        qCWarning(lcPictures, "Quorant: the picture %s cannot be shown: %s", qPrintable(file),
+                  qPrintable(reader.errorString()));
         return {};
     }
     return QPixmap::fromImage(picture);

@@ -63,9 +63,8 @@ int main(int argc, char** argv)
         settings.setComponentName(QString::fromLocal8Bit(argv[2]));
     view->setSettings(settings);
     say("form", QStringLiteral("maker %1, keep page %2").arg(view->makerName(), view->keepPageOnShow() ? "on" : "off"));
-    say("exit button",
-        QString::fromLatin1(QMetaEnum::fromType<quorant::QuorantWidget::FooterButton>().valueToKey(
-            quorant::QuorantWidget::ExitButton)));
+    say("exit button", QString::fromLatin1(QMetaEnum::fromType<quorant::QuorantWidget::FooterButton>().valueToKey(
+                           quorant::QuorantWidget::ExitButton)));
 
     // Each step runs once the one before has ended: on a load, or after a
     // moment where nothing is to load.
@@ -80,8 +79,8 @@ int main(int argc, char** argv)
     };
     const auto afterAMoment = [&] { QTimer::singleShot(800, advance); };
     QObject::connect(view, &quorant::QuorantWidget::pageLoaded, [&](bool ok) {
-        say("loaded", QStringLiteral("%1 %2 heading=%3").arg(ok ? "ok" : "failed", view->url().toString(),
-                                                             view->headingText()));
+        say("loaded",
+            QStringLiteral("%1 %2 heading=%3").arg(ok ? "ok" : "failed", view->url().toString(), view->headingText()));
         advance();
     });
 
@@ -95,9 +94,9 @@ int main(int argc, char** argv)
                 if (button->isVisible())
                     buttons << button->objectName();
             buttons.sort();
-            say("component", QStringLiteral("%1 footer %2").arg(
-                                 QString::fromStdWString(store->value(processvar::OcxName).value().toString()),
-                                 buttons.join(QLatin1Char(' '))));
+            say("component", QStringLiteral("%1 footer %2")
+                                 .arg(QString::fromStdWString(store->value(processvar::OcxName).value().toString()),
+                                      buttons.join(QLatin1Char(' '))));
             view->navigate(QUrl(QStringLiteral("file:///etc/passwd")));
             afterAMoment();
         },
