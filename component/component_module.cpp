@@ -1,6 +1,6 @@
 #include "component/component_module.h"
 
-#include "component/named_module.h"
+#include "services/named_module.h"
 #include "control/module_state.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
