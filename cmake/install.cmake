@@ -1,4 +1,4 @@
-# The CMake package (find_package(Quorant 1.0)), the demo installation and
+# The CMake package (find_package(Quorant 1.1)), the demo installation and
 # the documents. The targets install themselves beside their definitions.
 include(CMakePackageConfigHelpers)
 

@@ -170,7 +170,7 @@ void QuorantWidgetPrivate::show()
     StartedControl& parts = *started;
     if (pendingAddress)
         parts.browserSite.openAtNextNavigate(*std::exchange(pendingAddress, std::nullopt));
-    else if (parts.shown && withDefaults(settings).browser().keepPageOnShow())
+    else if (parts.shown && settings.browser().keepPageOnShow())
         parts.browserSite.keepPageAtNextNavigate();
     parts.shown = true;
     parts.control.UserControl_Show();
