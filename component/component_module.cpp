@@ -1,6 +1,6 @@
 #include "component/component_module.h"
 
-#include "services/named_module.h"
+#include "component/wide_text_watch.h"
 #include "control/module_state.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
@@ -9,6 +9,7 @@
 #include "platform/qt/adapters/qt_screen_metrics.h"
 #include "platform/qt/logging/log_categories.h"
 #include "platform/qt/logging/report_console.h"
+#include "services/named_module.h"
 #include "standin/standin_components.h"
 
 #include <vector>
@@ -46,9 +47,13 @@ StandInSettings standInSettingsOf(const QuorantSettings& settings)
 struct ComponentModule::Parts {
     explicit Parts(const QuorantSettings& given)
         : settings(given), fileSystem(driveMapOf(given.drives())), triedFiles(fileSystem, fileSystem),
+          wideTextWatch(triedFiles,
+                        [](const std::wstring& text) {
+                            qCWarning(qt::lcControl, "Quorant: %s", qPrintable(QString::fromStdWString(text)));
+                        }),
           moduleInfo(given.componentName().toStdWString()), messageBox(given.unattended()),
           components(standInSettingsOf(given), console),
-          state(ProcessPlatform{components, environment, triedFiles, messageBox, screen, moduleInfo, console})
+          state(ProcessPlatform{components, environment, wideTextWatch, messageBox, screen, moduleInfo, console})
     {
     }
 
@@ -58,6 +63,9 @@ struct ComponentModule::Parts {
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
     posix::TriedFiles triedFiles;
+    // The INI file's wide encoding goes to the panel's log, as the reader
+    // cannot tell it.
+    WideTextWatch wideTextWatch;
     NamedModule moduleInfo;
     qt::QtMessageBox messageBox;
     qt::QtScreenMetrics screen;

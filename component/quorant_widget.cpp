@@ -54,9 +54,7 @@ qt::FooterWidget::LabelLookup labelsOf(std::shared_ptr<const TextTable> texts)
 
 QString headingKeyText(const TextTable& texts)
 {
-    const std::optional<std::wstring> text = texts.text(Heading::TextKey);
-    return text ? QString::fromStdWString(*text)
-                : QString::fromWCharArray(Heading::TextKey.data(), qsizetype(Heading::TextKey.size()));
+    return QString::fromStdWString(texts.text(Heading::TextKey).value_or(std::wstring(Heading::TextKey)));
 }
 
 } // namespace

@@ -15,6 +15,11 @@ Failure::Failure(std::int32_t number, std::wstring description, std::wstring sou
 
 Failure Failure::runtime(std::int32_t number) { return Failure(number, standardErrorText(number), ComponentSource); }
 
+Failure Failure::runtime(std::int32_t number, const std::wstring& concerning)
+{
+    return Failure(number, standardErrorText(number) + L": " + concerning, ComponentSource);
+}
+
 Failure Failure::automation(std::int32_t statusCode)
 {
     return Failure(statusCode, L"Automation error", ComponentSource);

@@ -15,6 +15,9 @@ public:
 
     // The platform's own run-time failures, with their standard texts.
     static Failure runtime(std::int32_t number);
+    // The same with what it concerns after the standard text, so that the
+    // report names it: "Bad file name or number: D:\Doc\Start.html (...)".
+    static Failure runtime(std::int32_t number, const std::wstring& concerning);
     // A failure that an outside object signals through its status code.
     static Failure automation(std::int32_t statusCode);
 

@@ -29,7 +29,7 @@ rules=(
   "testing/qt/|$core testing/qt"
   "testing/|$core services ini control testing"
   "tools/sim/|$core services ini control standin testing tools/sim"
-  "apps/check/|$core platform/posix services ini control standin apps/common apps/check"
+  "apps/check/|$core platform/posix platform/qt services ini control standin apps/common apps/check"
   "apps/viewer/|apps/common apps/viewer"
   "apps/common/|apps/common"
   "tools/|$core platform/posix platform/qt services ini control standin component apps/common"

@@ -25,6 +25,8 @@ void addOptions(QCommandLineParser& parser)
         {QStringLiteral("render"),
          QStringLiteral("Also writes a screenshot per machine and resolution and an index.html into the folder."),
          QStringLiteral("folder")},
+        {QStringLiteral("all-pages"),
+         QStringLiteral("With --render, also a picture of every page of the catalogues and a pages.html.")},
         {QStringLiteral("viewer"),
          QStringLiteral("The quorant-viewer that takes the screenshots (default: the one beside this program)."),
          QStringLiteral("program")},
@@ -49,6 +51,9 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments)
     options.json = parser.isSet(QStringLiteral("json"));
     options.renderFolder = parser.value(QStringLiteral("render"));
     options.viewerProgram = parser.value(QStringLiteral("viewer"));
+    options.allPages = parser.isSet(QStringLiteral("all-pages"));
+    if (options.allPages && options.renderFolder.isEmpty())
+        return mistake(QStringLiteral("--all-pages needs --render"));
     if (parser.isSet(QStringLiteral("component-name"))) {
         options.componentName = parser.value(QStringLiteral("component-name"));
         if (options.componentName.isEmpty() || options.componentName.contains(QLatin1Char('/')) ||
@@ -58,11 +63,13 @@ ParsedCheckOptions parseCheckOptions(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("machine"))) {
         bool number = false;
         const int machine = parser.value(QStringLiteral("machine")).toInt(&number);
-        if (!number || machine < -32768 || machine > 32767)
-            return mistake(QStringLiteral("--machine takes a machine number"));
+        if (!number || machine < 1 || machine > 32767)
+            return mistake(QStringLiteral("--machine takes a machine number from 1"));
         options.machine = machine;
     }
     return ParsedCheckOptions{options, {}, 0};
 }
+
+bool wantsAllPages(const QStringList& arguments) { return arguments.contains(QStringLiteral("--all-pages")); }
 
 } // namespace quorant::check

@@ -19,6 +19,9 @@ struct CheckOptions : InstallationOptions {
     bool json = false;
     // Writes a screenshot per machine and resolution, and index.html.
     QString renderFolder;
+    // With renderFolder: also a picture of every page the crawl reached,
+    // and pages.html.
+    bool allPages = false;
     // The viewer that takes the screenshots; default: beside this program.
     QString viewerProgram;
 };
@@ -33,5 +36,9 @@ struct ParsedCheckOptions {
 // their text with exit code 0; a mistake its message with exit code 2, as
 // for an installation with errors.
 ParsedCheckOptions parseCheckOptions(const QStringList& arguments);
+
+// Whether the arguments ask for pictures of every page, which need an
+// application object with widgets; looked at before it is made.
+bool wantsAllPages(const QStringList& arguments);
 
 } // namespace quorant::check

@@ -1,6 +1,7 @@
 #include "apps/check/checker.h"
 
 #include "apps/check/call_journal.h"
+#include "apps/check/catalogue_crawl.h"
 #include "apps/check/check_options.h"
 #include "apps/check/control_run.h"
 #include "apps/check/ini_analysis.h"
@@ -14,6 +15,7 @@
 #include "host/failure.h"
 #include "host/text.h"
 #include "host/variant.h"
+#include "platform/qt/browser/address_url.h"
 #include "standin/text_table.h"
 
 #include <quorant/process_variable_names.h>
@@ -41,12 +43,16 @@ std::string number(float value)
     return out.str();
 }
 
-posix::DriveMap driveMapOf(const Installation& installation)
+// 0 when the file has none the control can read.
+int machineCountOf(const ProcessVariableStore& store)
 {
-    posix::DriveMap map;
-    for (const auto& [letter, folder] : installation.drives)
-        map.map(letter, folder);
-    return map;
+    if (const std::optional<Variant> value = store.value(processvar::MachineCount)) {
+        try {
+            return value->toInt16();
+        } catch (const Failure&) {
+        }
+    }
+    return 0;
 }
 
 // The machines to run for: the one asked for, else 1 to the machine count,
@@ -55,19 +61,25 @@ std::vector<int> machinesToRun(const ProcessVariableStore& store, const CheckOpt
 {
     if (options.machine)
         return {*options.machine};
-    int count = 0;
-    if (const std::optional<Variant> value = store.value(processvar::MachineCount)) {
-        try {
-            count = value->toInt16();
-        } catch (const Failure&) {
-        }
-    }
+    const int count = machineCountOf(store);
     if (count < 1 || count > 99)
         return {0};
     std::vector<int> machines;
     for (int m = 1; m <= count; ++m)
         machines.push_back(m);
     return machines;
+}
+
+// A machine asked for that the variables file does not count.
+std::optional<std::string> machineMistake(const ProcessVariableStore& store, const CheckOptions& options)
+{
+    if (!options.machine)
+        return std::nullopt;
+    const int count = machineCountOf(store);
+    if (count < 1 || count > 99 || *options.machine <= count)
+        return std::nullopt;
+    return "--machine " + std::to_string(*options.machine) + ": the variables file counts " + std::to_string(count) +
+           (count == 1 ? " machine" : " machines") + " (\"parameter<.maschinenanzahl>\")";
 }
 
 // A machine of 0 stands for the file's own machine number, as it is.
@@ -101,6 +113,12 @@ std::optional<TextTable> reportTexts(const Installation& installation, Section& 
 {
     out.fact("file", installation.texts.string());
     std::error_code error;
+    if (fs::is_directory(installation.texts, error)) {
+        out.error("texts-invalid", installation.texts.string() +
+                                       " is a folder: the panel reads no texts at all, so no button has a label and "
+                                       "the heading shows its key");
+        return std::nullopt;
+    }
     if (!fs::exists(installation.texts, error)) {
         out.warning("texts-missing", "there is no texts file: the heading shows its key \"@Quorant.0\" and no button "
                                      "has a label");
@@ -123,8 +141,9 @@ std::optional<TextTable> reportTexts(const Installation& installation, Section& 
     }
 }
 
-void reportIniFile(const ControlRun& run, const Installation& installation, std::optional<int> machineCount,
-                   Section& out)
+// nullopt when there is no file the reader can open.
+std::optional<IniSections> reportIniFile(const ControlRun& run, const Installation& installation,
+                                         std::optional<int> machineCount, Section& out)
 {
     const posix::PosixFileSystem files(driveMapOf(installation));
     out.fact("name", inQuotes(run.iniFileName));
@@ -133,22 +152,40 @@ void reportIniFile(const ControlRun& run, const Installation& installation, std:
         out.error("ini-missing", "the INI file " + inQuotes(run.iniFileName) +
                                      " is on a drive that is not mapped: no machine button is switched on, only Exit "
                                      "shows");
-        return;
+        return std::nullopt;
     }
     out.fact("file", host->string());
     std::ifstream in(*host, std::ios::binary);
     std::error_code error;
     if (!in || fs::is_directory(*host, error)) {
-        std::string text =
-            "the INI file " + host->string() + (fs::exists(*host, error) ? " cannot be read" : " does not exist");
+        std::string text = "the INI file " + host->string() +
+                           (fs::is_directory(*host, error) ? " is a folder"
+                            : fs::exists(*host, error)     ? " cannot be read"
+                                                           : " does not exist");
         if (const std::optional<fs::path> near = caseNearMiss(fs::absolute(*host)))
             text += " (" + near->string() + " differs only in letter case)";
         out.error("ini-missing", text + ": no machine button is switched on, only Exit shows");
-        return;
+        return std::nullopt;
     }
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    analyseIniFile(bytes.str(), run.iniFileName, machineCount, out);
+    return analyseIniFile(bytes.str(), run.iniFileName, machineCount, out);
+}
+
+// A machine whose section the reader does not find has no button on.
+void reportMachineSection(const ControlRun& run, const IniSections& ini, Section& out)
+{
+    const std::wstring name = L"Machine" + std::to_wstring(run.members.MachineNumber);
+    const std::wstring key = upperCase(name);
+    if (ini.found.contains(key))
+        return;
+    std::string text = "the reader finds no section [" + toUtf8(name) + "] in the INI file, so no button of machine " +
+                       std::to_string(run.members.MachineNumber) + " is switched on and the footer shows only Exit";
+    if (!ini.unreadable.empty())
+        text += ": " + ini.unreadable;
+    else if (const auto near = ini.nearHeaders.find(key); near != ini.nearHeaders.end())
+        text += ": " + near->second;
+    out.error("ini-machine-missing", text);
 }
 
 std::string candidateState(const std::wstring& candidate, const posix::PosixFileSystem& files, bool chosen,
@@ -179,6 +216,13 @@ std::string candidateState(const std::wstring& candidate, const posix::PosixFile
         findings.warning("start-page-case", label + " is missing, but " + near->string() +
                                                 " differs from it only in letter case, which counts on this system");
         return text + "missing (" + near->filename().string() + " differs only in letter case)";
+    }
+    // A drive mapped to a folder that is not there explains every miss on it.
+    if (candidate.size() >= 2 && candidate[1] == L':') {
+        const std::optional<fs::path> root = files.hostPathOf(candidate.substr(0, 2) + L"\\");
+        if (root && !fs::is_directory(*root, error))
+            return text + "missing (the folder " + root->string() + " of drive " + toUtf8(candidate.substr(0, 2)) +
+                   " does not exist)";
     }
     return text + "missing";
 }
@@ -263,8 +307,11 @@ void reportPicture(const std::string& what, const PictureCheck& picture, const F
     }
     if (picture.folder || !picture.readable) {
         out.add(blankIsError ? Severity::Error : Severity::Warning, "picture-unreadable",
-                what + ": Qt cannot read " + picture.file.string() + " (" +
-                    (picture.folder ? std::string("a folder") : picture.readError) + "); its face is blank");
+                what + ": " +
+                    (picture.folder
+                         ? picture.file.string() + " is a folder, not a picture"
+                         : "the footer cannot read " + picture.file.string() + " (" + picture.readError + ")") +
+                    "; its face is blank");
         return;
     }
     if (picture.width != picture.height)
@@ -300,8 +347,8 @@ void reportFooter(const ControlRun& run, const Installation& installation, const
             continue;
         }
         const std::wstring pictureName = seen.picture.value_or(L"");
-        const PictureCheck picture = checkPicture(installation.pictures, pictureName);
         const FaceSize face = faceOf(run, !label.empty());
+        const PictureCheck picture = checkPicture(installation.pictures, pictureName, QSize(face.width, face.height));
         out.fact(name, "on, " + textPart + ", picture " + inQuotes(pictureName) + " -> " + describePicture(picture) +
                            ", face about " + std::to_string(face.width) + " x " + std::to_string(face.height));
         reportPicture(name + " (" + toUtf8(pictureName) + ")", picture, face, true, out);
@@ -316,10 +363,11 @@ void reportExitPictures(const Installation& installation, const ControlRun& run,
     const int running = run.resolution.ScreenResolution;
     for (const int width : Resolutions) {
         const std::wstring name = catalogue::exitPicture(std::to_wstring(width));
-        const PictureCheck picture = checkPicture(installation.pictures, name);
+        const FaceSize face = faceOf(run, true);
+        const PictureCheck picture = checkPicture(installation.pictures, name, QSize(face.width, face.height));
         out.fact("exit picture " + std::to_string(width), describePicture(picture));
-        reportPicture("the exit picture for " + std::to_string(width) + " pixels", picture, faceOf(run, true),
-                      width == running, out);
+        reportPicture("the exit picture for " + std::to_string(width) + " pixels", picture, face, width == running,
+                      out);
     }
 }
 
@@ -337,8 +385,26 @@ void reportFailures(const ControlRun& run, Section& out)
         out.fact("reports", "none");
 }
 
-void reportMachine(const ControlRun& run, const Installation& installation, const std::optional<TextTable>& texts,
-                   Report& report)
+std::vector<PageReached> reportCatalogue(const ControlRun& run, const Installation& installation,
+                                         const CatalogueCrawl& crawl, Section& out)
+{
+    const posix::PosixFileSystem files(driveMapOf(installation));
+    const std::optional<QUrl> start = qt::urlForAddress(run.members.StartPage, files);
+    if (run.members.StartPage.empty() || !start || !start->isLocalFile()) {
+        out.fact("pages reached", "none: no start page on a drive");
+        return {};
+    }
+    std::vector<PageReached> pages = crawl.crawl(*start, out);
+    out.fact("pages reached", std::to_string(pages.size()));
+    for (const PageReached& page : pages)
+        out.fact(page.address.toStdString(), inQuotes(fromUtf8(page.heading)));
+    return pages;
+}
+
+// The pages of the machine's catalogue that the crawl reached.
+std::vector<PageReached> reportMachine(const ControlRun& run, const Installation& installation,
+                                       const std::optional<TextTable>& texts, const std::optional<IniSections>& ini,
+                                       const CatalogueCrawl& crawl, Report& report)
 {
     const QuorantMembers& m = run.members;
     const ResolutionState& r = run.resolution;
@@ -368,8 +434,12 @@ void reportMachine(const ControlRun& run, const Installation& installation, cons
                                                        " lies outside 1 to the machine count " +
                                                        std::to_string(m.MachineCount));
     reportStartPage(run, installation, report.section(title + ": start page"));
-    reportFooter(run, installation, texts, report.section(title + ": footer"));
+    Section& footer = report.section(title + ": footer");
+    if (ini)
+        reportMachineSection(run, *ini, footer);
+    reportFooter(run, installation, texts, footer);
     reportFailures(run, report.section(title + ": failure reports and messages"));
+    return reportCatalogue(run, installation, crawl, report.section(title + ": catalogue"));
 }
 
 } // namespace
@@ -382,12 +452,21 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
     where.fact("folder", installation.folder.string());
     std::error_code error;
     if (!fs::is_directory(installation.folder, error)) {
-        where.error("install-missing", "there is no installation folder " + installation.folder.string());
+        where.error("install-missing", fs::exists(installation.folder, error)
+                                           ? installation.folder.string() + " is a file, not an installation folder"
+                                           : "there is no installation folder " + installation.folder.string());
         return result;
     }
     where.fact("project", installation.project.string());
-    for (const auto& [letter, folder] : installation.drives)
-        where.fact(std::string("drive ") + static_cast<char>(letter), folder.string());
+    for (const auto& [letter, folder] : installation.drives) {
+        const std::string drive = std::string("drive ") + static_cast<char>(letter);
+        where.fact(drive, folder.string());
+        if (!fs::is_directory(folder, error))
+            where.warning("drive-missing",
+                          "the folder " + folder.string() + " of " + drive + ":" +
+                              (fs::exists(folder, error) ? " is a file, not a folder" : " does not exist") +
+                              ", so no page on that drive can be found");
+    }
     if (installation.drives.empty())
         where.warning("no-drives", "no drive is mapped, so no catalogue page can be found");
     where.fact("pictures", installation.pictures.string());
@@ -396,6 +475,10 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
         analyseVariablesFile(installation.variables, report.section("Variables file"));
     if (!store)
         return result;
+    if (const std::optional<std::string> mistake = machineMistake(*store, options)) {
+        result.commandLineMistake = *mistake;
+        return result;
+    }
     const std::optional<TextTable> texts = reportTexts(installation, report.section("Texts"));
 
     std::vector<ControlRun> runs;
@@ -404,12 +487,20 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
             runControl(installation, variablesFor(*store, machine, options), options.componentName.toStdWString()));
     reportStartUp(runs.front(), report.section("Start-up"));
     const int count = runs.front().members.MachineCount;
-    reportIniFile(runs.front(), installation, count > 0 ? std::optional<int>(count) : std::nullopt,
-                  report.section("INI file"));
+    const std::optional<IniSections> ini = reportIniFile(
+        runs.front(), installation, count > 0 ? std::optional<int>(count) : std::nullopt, report.section("INI file"));
     reportExitPictures(installation, runs.front(), report.section("Exit button"));
+    // The panel's browser as the viewer sets it up: the default settings,
+    // the installation's drives.
+    const QMap<QChar, QString> drives = browserDrivesOf(installation);
+    const qt::NavigationPolicy policy(BrowserSettings{}, drives.values());
+    const CatalogueCrawl crawl(policy, drives);
     for (const ControlRun& run : runs) {
-        reportMachine(run, installation, texts, report);
-        result.machines.push_back(MachineChecked{run.members.MachineNumber, toUtf8(run.members.MachineDesignation)});
+        std::vector<PageReached> pages = reportMachine(run, installation, texts, ini, crawl, report);
+        const QSize browser(static_cast<int>(run.browserWidthTwips / TwipsPerPixel),
+                            static_cast<int>(run.browserHeightTwips / TwipsPerPixel));
+        result.machines.push_back(MachineChecked{run.members.MachineNumber, toUtf8(run.members.MachineDesignation),
+                                                 browser, std::move(pages)});
     }
     return result;
 }

@@ -1,12 +1,13 @@
 #include "apps/check/control_run.h"
 
+#include "apps/check/catalogue_crawl.h"
+#include "apps/check/html_scan.h"
 #include "apps/check/installation.h"
 #include "control/module_state.h"
 #include "host/text.h"
 #include "platform/posix/posix_environment.h"
 #include "services/named_module.h"
 
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -18,14 +19,6 @@ namespace {
 // than that mean it never would.
 constexpr int MaxTicks = 20;
 
-posix::DriveMap driveMapOf(const Installation& installation)
-{
-    posix::DriveMap map;
-    for (const auto& [letter, folder] : installation.drives)
-        map.map(letter, folder);
-    return map;
-}
-
 } // namespace
 
 std::wstring pageName(const std::filesystem::path& file)
@@ -35,20 +28,8 @@ std::wstring pageName(const std::filesystem::path& file)
         return {};
     std::ostringstream content;
     content << in.rdbuf();
-    std::string text = content.str();
-    std::string lower = text;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::size_t open = lower.find("<title");
-    const std::size_t begin = open == std::string::npos ? open : lower.find('>', open);
-    const std::size_t end = begin == std::string::npos ? begin : lower.find("</title", begin);
-    if (end != std::string::npos) {
-        const std::string name = text.substr(begin + 1, end - begin - 1);
-        const std::size_t first = name.find_first_not_of(" \t\r\n");
-        if (first != std::string::npos)
-            return fromUtf8(name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1));
-    }
-    return fromUtf8(file.filename().string());
+    return fromUtf8(
+        headingOf(scanHtml(content.str()).title, QUrl::fromLocalFile(QString::fromLocal8Bit(file.string()))));
 }
 
 ControlRun runControl(const Installation& installation, std::shared_ptr<ProcessVariableStore> variables,
@@ -91,6 +72,8 @@ ControlRun runControl(const Installation& installation, std::shared_ptr<ProcessV
     run.footer = footer.buttons();
     run.footerHeightTwips = footer.extents().height();
     run.footerWidthTwips = footer.extents().width();
+    run.browserHeightTwips = browser.extents().height();
+    run.browserWidthTwips = browser.extents().width();
     run.headingTexts = heading.texts();
     run.fontClass = heading.fontClass();
     run.reports = components.reports();

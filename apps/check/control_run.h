@@ -25,6 +25,8 @@ struct ControlRun {
     std::array<ButtonSeen, ProbeFooter::ButtonCount> footer{};
     float footerHeightTwips = 0;
     float footerWidthTwips = 0;
+    float browserHeightTwips = 0;
+    float browserWidthTwips = 0;
     std::vector<std::wstring> headingTexts;
     std::wstring fontClass;
     std::vector<ReportMade> reports;

@@ -5,6 +5,7 @@
 #include "host/text.h"
 #include "ini/code_page.h"
 #include "ini/ini_state.h"
+#include "ini/text_encoding.h"
 
 #include <algorithm>
 #include <map>
@@ -61,6 +62,39 @@ bool isComment(const std::wstring& line)
 }
 
 std::string lineRef(int number) { return "line " + std::to_string(number); }
+
+// The lines of text in a wide encoding, counted as the reader would count
+// them had it read the encoding: a CR, CR LF or LF ends a line.
+std::size_t wideLineCount(std::string_view bytes, const WideText& text)
+{
+    const bool utf32 =
+        text.encoding == WideEncoding::Utf32LittleEndian || text.encoding == WideEncoding::Utf32BigEndian;
+    const bool little =
+        text.encoding == WideEncoding::Utf16LittleEndian || text.encoding == WideEncoding::Utf32LittleEndian;
+    const std::size_t width = utf32 ? 4 : 2;
+    std::size_t lines = 0;
+    bool inLine = false;
+    char32_t previous = 0;
+    for (std::size_t at = text.byteOrderMark ? width : 0; at + width <= bytes.size(); at += width) {
+        char32_t unit = 0;
+        for (std::size_t i = 0; i < width; ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[at + (little ? width - 1 - i : i)]);
+            unit = (unit << 8) | byte;
+        }
+        if (unit == U'\n' && previous == U'\r') {
+            previous = unit;
+            continue;
+        }
+        if (unit == U'\r' || unit == U'\n') {
+            ++lines;
+            inLine = false;
+        } else {
+            inLine = true;
+        }
+        previous = unit;
+    }
+    return lines + (inLine ? 1 : 0);
+}
 
 // The machine number of a section named Machine + digits; nullopt for any
 // other name.
@@ -127,8 +161,12 @@ public:
     {
     }
 
-    void run(const std::string& bytes)
+    IniSections run(const std::string& bytes)
     {
+        if (const std::optional<WideText> wide = wideTextOf(bytes)) {
+            reportWideText(bytes, *wide);
+            return std::move(seen_);
+        }
         const bool bom = bytes.starts_with(ByteOrderMark);
         std::vector<Line> lines = linesOf(bytes);
         out_.fact("lines", std::to_string(lines.size()));
@@ -144,9 +182,21 @@ public:
             out_.note("ini-comments", listOfLines(comments_) +
                                           ": comments; the reader knows no comments, so these lines match no entry");
         checkSections();
+        return std::move(seen_);
     }
 
 private:
+    void reportWideText(const std::string& bytes, const WideText& wide)
+    {
+        out_.fact("encoding", wideTextName(wide));
+        out_.fact("lines", std::to_string(wideLineCount(bytes, wide)) + " (as " + wideTextName(wide) + ")");
+        seen_.unreadable = std::string("the file is saved as ") + wideTextName(wide) +
+                           ", which the reader does not read (it reads ANSI or UTF-8 text)";
+        out_.error("ini-encoding", seen_.unreadable +
+                                       ": it finds no section, so no machine button is switched on and only Exit "
+                                       "shows; save the file as ANSI or UTF-8 without byte-order mark");
+    }
+
     // The first line as it would read without the mark.
     void reportByteOrderMark(const std::string& bytes)
     {
@@ -156,6 +206,8 @@ private:
             out_.error("ini-bom", "the file begins with a UTF-8 byte-order mark, so its first line " + inQuotes(first) +
                                       " is no section header for the reader: section [" + toUtf8(headerName(first)) +
                                       "] is never found; save the file without the mark");
+            seen_.nearHeaders[upperCase(headerName(first))] =
+                "line 1 " + inQuotes(first) + " begins with a UTF-8 byte-order mark";
             outsideSections_ = true;
         } else {
             out_.warning("ini-bom", "the file begins with a UTF-8 byte-order mark, which becomes part of its first "
@@ -174,6 +226,7 @@ private:
             if (isHeader(text)) {
                 openSection(line.number, headerName(text));
             } else {
+                nearHeader(line, "nothing may stand after the ']'");
                 out_.warning("ini-not-a-header", lineRef(line.number) + " " + inQuotes(text) +
                                                      " is no section header (nothing may stand after the ']'); it "
                                                      "ends the section before it, and the lines after it belong to no "
@@ -189,6 +242,7 @@ private:
             return;
         }
         if (isHeader(trimmed(text))) {
+            nearHeader(line, "nothing may stand before the '['");
             out_.warning("ini-not-a-header", lineRef(line.number) + " " + inQuotes(text) +
                                                  " is no section header: nothing may stand before the '['");
             return;
@@ -227,6 +281,18 @@ private:
                                                     inQuotes(it->second.value) + "), counts");
     }
 
+    // A line that seems meant as the header of the section its trimmed
+    // brackets name.
+    void nearHeader(const Line& line, const std::string& why)
+    {
+        const std::wstring text = trimmed(line.text);
+        const std::size_t close = text.find(L']');
+        if (close == std::wstring::npos || text.front() != L'[')
+            return;
+        seen_.nearHeaders.emplace(upperCase(trimmed(text.substr(1, close - 1))),
+                                  lineRef(line.number) + " " + inQuotes(line.text) + " is no header: " + why);
+    }
+
     void openSection(int lineNumber, const std::wstring& name)
     {
         inSection_ = true;
@@ -243,6 +309,7 @@ private:
         }
         current_ = &sections_.emplace(key, SectionSeen{name, lineNumber, {}}).first->second;
         order_.push_back(key);
+        seen_.found.insert(key);
     }
 
     void checkSections()
@@ -252,7 +319,14 @@ private:
             const SectionSeen& section = sections_.at(key);
             const std::optional<int> machine = machineOfSection(key);
             if (!machine) {
-                if (key != L"FOOTER")
+                const std::wstring meant = upperCase(trimmed(section.name));
+                if (meant != key && (meant == L"FOOTER" || machineOfSection(meant))) {
+                    const std::string at = lineRef(section.headerLine) + " \"[" + toUtf8(section.name) + "]\"";
+                    seen_.nearHeaders.emplace(meant, at + " names another section: the blanks inside the brackets "
+                                                          "belong to its name");
+                    out_.warning("ini-not-a-header", at + " is no header of [" + toUtf8(trimmed(section.name)) +
+                                                         "]: the blanks inside the brackets belong to the name");
+                } else if (key != L"FOOTER")
                     out_.note("ini-unused-section",
                               "section [" + toUtf8(section.name) + "] is not read by the control");
                 else
@@ -346,14 +420,15 @@ private:
     // Lines that belong to no section because a header was not taken.
     bool outsideSections_ = false;
     std::vector<int> comments_;
+    IniSections seen_;
 };
 
 } // namespace
 
-void analyseIniFile(const std::string& bytes, const std::wstring& fileName, std::optional<int> machineCount,
-                    Section& out)
+IniSections analyseIniFile(const std::string& bytes, const std::wstring& fileName, std::optional<int> machineCount,
+                           Section& out)
 {
-    Analysis(fileName, machineCount, out).run(bytes);
+    return Analysis(fileName, machineCount, out).run(bytes);
 }
 
 } // namespace quorant::check

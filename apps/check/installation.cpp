@@ -27,4 +27,20 @@ Installation installationOf(const fs::path& folder, const CheckOptions& options)
     return result;
 }
 
+posix::DriveMap driveMapOf(const Installation& installation)
+{
+    posix::DriveMap map;
+    for (const auto& [letter, folder] : installation.drives)
+        map.map(letter, folder);
+    return map;
+}
+
+QMap<QChar, QString> browserDrivesOf(const Installation& installation)
+{
+    QMap<QChar, QString> drives;
+    for (const auto& [letter, folder] : installation.drives)
+        drives[QChar(static_cast<char16_t>(letter))] = QString::fromLocal8Bit(folder.string());
+    return drives;
+}
+
 } // namespace quorant::check

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "platform/posix/drive_map.h"
+
+#include <QChar>
+#include <QMap>
+#include <QString>
+
 #include <filesystem>
 #include <map>
 
@@ -21,5 +27,10 @@ struct Installation {
 };
 
 Installation installationOf(const std::filesystem::path& folder, const CheckOptions& options);
+
+// The drives as the control's file system takes them.
+posix::DriveMap driveMapOf(const Installation& installation);
+// The drives as the panel's browser takes them: letter to folder.
+QMap<QChar, QString> browserDrivesOf(const Installation& installation);
 
 } // namespace quorant::check

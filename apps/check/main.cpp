@@ -1,13 +1,18 @@
 #include "apps/check/check_options.h"
 #include "apps/check/checker.h"
 #include "apps/check/installation.h"
+#include "apps/check/page_render.h"
 #include "apps/check/render.h"
 #include "apps/common/installation_layout.h"
+#include "platform/qt/browser/web_engine_environment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -25,7 +30,19 @@ int main(int argc, char** argv)
 {
     using namespace quorant::check;
 
-    QCoreApplication application(argc, argv);
+    // The pictures of the pages are taken with the panel's browser,
+    // offscreen; the check itself needs no display.
+    const bool allPages = wantsAllPages(argumentsOf(argc, argv));
+    std::unique_ptr<QCoreApplication> application;
+    if (allPages) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        quorant::qt::prepareWebEngine();
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("quorant-check"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORANT_VERSION));
 
@@ -43,8 +60,17 @@ int main(int argc, char** argv)
     }
     const Installation installation = installationOf(folder, options);
     CheckResult result = checkInstallation(installation, options);
-    if (!options.renderFolder.isEmpty())
-        renderScreens(installation, options, result.machines, result.report.section("Screens"));
+    if (!result.commandLineMistake.empty()) {
+        std::fprintf(stderr, "quorant-check: %s\n", result.commandLineMistake.c_str());
+        return 2;
+    }
+    if (!options.renderFolder.isEmpty()) {
+        Section& screens = result.report.section("Screens");
+        renderScreens(installation, options, result.machines, screens);
+        if (options.allPages)
+            renderPages(result.machines, browserDrivesOf(installation), QDir(options.renderFolder).absolutePath(),
+                        screens);
+    }
 
     if (options.json)
         std::cout << result.report.json().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";

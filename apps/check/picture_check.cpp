@@ -2,38 +2,23 @@
 
 #include "apps/check/near_miss.h"
 
-#include <QDir>
+#include "platform/qt/widgets/picture_file.h"
+#include "platform/qt/widgets/picture_loader.h"
+
 #include <QImageReader>
 
 namespace quorant::check {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The footer's own rule: empty, absolute and climbing names show nothing.
-fs::path fileOf(const fs::path& picturesFolder, const std::wstring& name)
-{
-    QString relative = QString::fromStdWString(name);
-    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (relative.isEmpty() || QDir::isAbsolutePath(relative) ||
-        (relative.size() >= 2 && relative.at(1) == QLatin1Char(':')))
-        return {};
-    const QString folder = QDir::cleanPath(QString::fromLocal8Bit(picturesFolder.string()));
-    const QString file = QDir::cleanPath(folder + QLatin1Char('/') + relative);
-    if (!file.startsWith(folder + QLatin1Char('/')))
-        return {};
-    return fs::path(file.toLocal8Bit().toStdString());
-}
-
-} // namespace
-
-PictureCheck checkPicture(const fs::path& picturesFolder, const std::wstring& name)
+PictureCheck checkPicture(const fs::path& picturesFolder, const std::wstring& name, const QSize& face)
 {
     PictureCheck check;
-    check.file = fileOf(picturesFolder, name);
-    if (check.file.empty())
+    const QString file =
+        qt::pictureFile(QString::fromLocal8Bit(picturesFolder.string()), QString::fromStdWString(name));
+    if (file.isEmpty())
         return check;
+    check.file = fs::path(file.toLocal8Bit().toStdString());
     std::error_code error;
     check.exists = fs::exists(check.file, error);
     if (!check.exists) {
@@ -43,15 +28,17 @@ PictureCheck checkPicture(const fs::path& picturesFolder, const std::wstring& na
     check.folder = fs::is_directory(check.file, error);
     if (check.folder)
         return check;
-    QImageReader reader(QString::fromLocal8Bit(check.file.string()));
+    // The footer's own reading, at the face's size.
+    QImageReader reader(file);
     check.format = reader.format().toUpper().toStdString();
-    const QImage image = reader.read();
-    check.readable = !image.isNull();
+    const qt::PictureRead read = qt::readPicture(file, face);
+    check.readable = !read.image.isNull();
     if (check.readable) {
-        check.width = image.width();
-        check.height = image.height();
+        const QSize full = reader.size().isValid() ? reader.size() : read.image.size();
+        check.width = full.width();
+        check.height = full.height();
     } else {
-        check.readError = reader.errorString().toStdString();
+        check.readError = read.error.toStdString();
     }
     return check;
 }
@@ -70,7 +57,7 @@ std::string describePicture(const PictureCheck& picture)
     if (picture.folder)
         return text + ": a folder";
     if (!picture.readable)
-        return text + ": Qt cannot read it (" + picture.readError + ")";
+        return text + ": the footer cannot read it (" + picture.readError + ")";
     return text + " (" + picture.format + ", " + std::to_string(picture.width) + " x " +
            std::to_string(picture.height) + ")";
 }

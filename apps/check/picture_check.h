@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +15,8 @@ struct PictureCheck {
     bool exists = false;
     bool folder = false;
     std::optional<std::filesystem::path> caseNearMiss;
-    // Filled when the file exists: whether Qt can read it, as the footer
-    // would, and what it holds.
+    // Filled when the file exists: whether the footer's reader can read it
+    // at the face's size, and what it holds (the file's own size).
     bool readable = false;
     std::string format;
     std::string readError;
@@ -22,7 +24,8 @@ struct PictureCheck {
     int height = 0;
 };
 
-PictureCheck checkPicture(const std::filesystem::path& picturesFolder, const std::wstring& name);
+// The file is read as the footer reads it, for a face of the given size.
+PictureCheck checkPicture(const std::filesystem::path& picturesFolder, const std::wstring& name, const QSize& face);
 
 // One line about the outcome: "Footer/F_Back.gif (GIF, 64 x 64)".
 std::string describePicture(const PictureCheck& picture);

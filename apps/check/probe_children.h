@@ -78,6 +78,8 @@ public:
     void stop() override {}
     void refresh() override {}
 
+    const ProbeExtents& extents() const noexcept { return extents_; }
+
 private:
     CallJournal& journal_;
     std::function<std::wstring(const std::wstring&)> namePage_;

@@ -14,6 +14,38 @@ const char* severityName(Severity severity)
     return "note";
 }
 
+namespace {
+
+std::string printable(std::string text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void Section::fact(std::string name, std::string value)
+{
+    facts.emplace_back(printable(std::move(name)), printable(std::move(value)));
+}
+
+void Section::add(Severity severity, std::string code, std::string text)
+{
+    findings.push_back(Finding{severity, std::move(code), printable(std::move(text))});
+}
+
 Section& Report::section(std::string title)
 {
     sections.push_back(Section{std::move(title), {}, {}});

@@ -24,14 +24,14 @@ struct Section {
     std::vector<std::pair<std::string, std::string>> facts;
     std::vector<Finding> findings;
 
-    void fact(std::string name, std::string value) { facts.emplace_back(std::move(name), std::move(value)); }
+    // Texts come from the installation's files: a control character in
+    // them (a NUL of a wide text, say) is written as \x00, so that none
+    // reaches the report.
+    void fact(std::string name, std::string value);
     void error(std::string code, std::string text) { add(Severity::Error, std::move(code), std::move(text)); }
     void warning(std::string code, std::string text) { add(Severity::Warning, std::move(code), std::move(text)); }
     void note(std::string code, std::string text) { add(Severity::Note, std::move(code), std::move(text)); }
-    void add(Severity severity, std::string code, std::string text)
-    {
-        findings.push_back(Finding{severity, std::move(code), std::move(text)});
-    }
+    void add(Severity severity, std::string code, std::string text);
 };
 
 struct Report {

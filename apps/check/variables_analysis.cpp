@@ -67,16 +67,17 @@ std::string describe(const Variant& value)
     }
 }
 
-// Line and column (from 1) of a byte offset.
-std::string placeOf(const std::string& text, std::size_t offset)
+// Line and column of the parser's place after it read count bytes,
+// counted as the parser's own message counts them: the column is the
+// number of bytes read on that line.
+std::string placeOf(const std::string& text, std::size_t count)
 {
-    offset = std::min(offset, text.size());
-    const std::size_t line =
-        1 +
-        static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-    const std::size_t lineStart = text.rfind('\n', offset == 0 ? 0 : offset - 1);
-    const std::size_t column = lineStart == std::string::npos ? offset : offset - lineStart - 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column == 0 ? 1 : column);
+    count = std::min(count, text.size());
+    const auto end = text.begin() + static_cast<std::ptrdiff_t>(count);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), end, '\n'));
+    const std::size_t lineStart = count == 0 ? std::string::npos : text.rfind('\n', count - 1);
+    const std::size_t column = lineStart == std::string::npos ? count : count - lineStart - 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 } // namespace
@@ -95,9 +96,18 @@ const std::vector<ReadVariable>& fixedReadVariables()
 std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::path& file, Section& out)
 {
     out.fact("file", file.string());
+    std::error_code noError;
+    if (std::filesystem::is_directory(file, noError)) {
+        out.error("variables-unreadable",
+                  file.string() + " is a folder, not a variables file; the viewer does not start without one");
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        out.error("variables-unreadable", "the variables file cannot be read; the viewer does not start without it");
+        out.error("variables-unreadable",
+                  "the variables file " + file.string() +
+                      (std::filesystem::exists(file, noError) ? " cannot be read" : " does not exist") +
+                      "; the viewer does not start without it");
         return std::nullopt;
     }
     std::ostringstream content;
@@ -107,8 +117,8 @@ std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::
     try {
         document = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
-        out.error("variables-syntax", placeOf(text, error.byte == 0 ? 0 : error.byte - 1) +
-                                          ": not valid JSON; the viewer does not start (" + error.what() + ")");
+        out.error("variables-syntax",
+                  placeOf(text, error.byte) + ": not valid JSON; the viewer does not start (" + error.what() + ")");
         return std::nullopt;
     } catch (const nlohmann::json::exception& error) {
         out.error("variables-syntax", std::string("not valid JSON; the viewer does not start (") + error.what() + ")");

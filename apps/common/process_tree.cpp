@@ -1,10 +1,13 @@
 #include "apps/common/process_tree.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -12,19 +15,16 @@ namespace quorant {
 
 namespace {
 
-QStringList treeBelow(const QString& pid)
+void addChildrenOf(pid_t pid, std::vector<pid_t>& found)
 {
-    QStringList tree{pid};
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(tasks.filePath(task + QStringLiteral("/children")));
-        if (!children.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& child : children.readAll().split(' '))
-            if (!child.trimmed().isEmpty())
-                tree += treeBelow(QString::fromLatin1(child.trimmed()));
+    std::error_code ignored;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ignored)) {
+        std::ifstream children(task.path() / "children");
+        pid_t child = 0;
+        while (children >> child)
+            found.push_back(child);
     }
-    return tree;
 }
 
 QByteArray contentOf(const QString& file)
@@ -54,7 +54,22 @@ long long cpuTicks(const QString& pid)
 
 } // namespace
 
-QStringList ownProcessTree() { return treeBelow(QString::number(QCoreApplication::applicationPid())); }
+std::vector<pid_t> descendantProcesses(pid_t of)
+{
+    std::vector<pid_t> found;
+    addChildrenOf(of, found);
+    for (std::size_t i = 0; i < found.size(); ++i)
+        addChildrenOf(found[i], found);
+    return found;
+}
+
+QStringList ownProcessTree()
+{
+    QStringList tree{QString::number(::getpid())};
+    for (pid_t helper : descendantProcesses())
+        tree << QString::number(helper);
+    return tree;
+}
 
 QHash<QString, ProcessActivity> measureProcessActivity()
 {

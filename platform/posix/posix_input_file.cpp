@@ -1,8 +1,10 @@
 #include "platform/posix/posix_input_file.h"
 
 #include "host/failure.h"
+#include "host/text.h"
 
 #include <cerrno>
+#include <system_error>
 #include <unistd.h>
 
 namespace quorant::posix {
@@ -22,7 +24,8 @@ std::size_t PosixInputFile::read(std::span<char> buffer)
             return count;
         }
         if (errno != EINTR)
-            throw Failure::runtime(errors::BadFileNameOrNumber);
+            throw Failure::runtime(errors::BadFileNameOrNumber,
+                                   name_ + L" (" + fromUtf8(std::generic_category().message(errno)) + L")");
     }
 }
 

@@ -62,7 +62,28 @@ struct Mistake {
     int exitCode;
     std::string text = {}; // expected in some finding's text
     std::optional<int> resolution = {};
+    // Changes to the options, such as a drive of the command line.
+    std::function<void(const DemoCopy&, CheckOptions&)> options = {};
 };
+
+const fs::path RtPages = "drives/D/Documentation/RT-250";
+
+// The INI file's text in a wide encoding, as Windows' editors save it.
+std::string wideText(const std::string& text, int width, bool bigEndian, bool mark)
+{
+    std::string bytes;
+    const auto put = [&](unsigned code) {
+        for (int i = 0; i < width; ++i) {
+            const int shift = 8 * (bigEndian ? width - 1 - i : i);
+            bytes += static_cast<char>((code >> shift) & 0xFF);
+        }
+    };
+    if (mark)
+        put(0xFEFF);
+    for (const char c : text)
+        put(static_cast<unsigned char>(c));
+    return bytes;
+}
 
 const bool svgReadable = QImageReader::supportedImageFormats().contains("svg");
 
@@ -190,6 +211,196 @@ const std::vector<Mistake> Mistakes = {
      },
      {"variables-conversion", "failure-report"},
      2},
+    {"[Machine1] deleted",
+     [](const DemoCopy& d) { d.replace(Ini, "[Machine1]\r\n", ""); },
+     {"ini-machine-missing"},
+     2,
+     "the reader finds no section [Machine1]"},
+    {"a blank inside a machine's header",
+     [](const DemoCopy& d) { d.replace(Ini, "[Machine1]", "[Machine1 ]"); },
+     {"ini-machine-missing", "ini-not-a-header"},
+     2,
+     "the blanks inside the brackets belong to its name"},
+    {"a blank before a machine's header",
+     [](const DemoCopy& d) { d.replace(Ini, "[Machine2]", " [Machine2]"); },
+     {"ini-machine-missing", "ini-not-a-header"},
+     2,
+     "nothing may stand before the '['"},
+    {"INI file as UTF-16 with byte-order mark",
+     [](const DemoCopy& d) { d.write(Ini, wideText(readWhole(d.file(Ini)), 2, false, true)); },
+     {"ini-encoding", "ini-machine-missing"},
+     2,
+     "UTF-16 little-endian with byte-order mark"},
+    {"INI file as UTF-16 big-endian without byte-order mark",
+     [](const DemoCopy& d) { d.write(Ini, wideText(readWhole(d.file(Ini)), 2, true, false)); },
+     {"ini-encoding"},
+     2,
+     "save the file as ANSI or UTF-8"},
+    {"INI file as UTF-32",
+     [](const DemoCopy& d) { d.write(Ini, wideText(readWhole(d.file(Ini)), 4, false, true)); },
+     {"ini-encoding"},
+     2,
+     "UTF-32 little-endian"},
+    {"an INI file that is a folder",
+     [](const DemoCopy& d) {
+         fs::remove(d.file(Ini));
+         fs::create_directory(d.file(Ini));
+     },
+     {"ini-missing"},
+     2,
+     "Quorant.ini is a folder"},
+    {"a texts file that is a folder",
+     [](const DemoCopy& d) {
+         fs::remove(d.file(Texts));
+         fs::create_directory(d.file(Texts));
+     },
+     {"texts-invalid"},
+     2,
+     "texts.json is a folder"},
+    {"a drive whose folder does not exist",
+     [](const DemoCopy&) {},
+     {"drive-missing", "start-page-missing"},
+     2,
+     "of drive D: does not exist, so no page on that drive can be found",
+     {},
+     [](const DemoCopy& d, CheckOptions& options) {
+         options.drives[QLatin1Char('D')] = QString::fromStdString((d.folder() / "no-such-folder").string());
+     }},
+    {"a start page that is a link to itself",
+     [](const DemoCopy& d) {
+         const fs::path page = d.file(RtPages / "Start.html");
+         fs::remove(page);
+         fs::create_symlink("Start.html", page);
+     },
+     {"start-page-unreadable", "failure-report", "page-unreadable"},
+     2,
+     "Bad file name or number: D:\\Documentation\\RT-250\\Start.html ("},
+    {"a comment in the variables file",
+     [](const DemoCopy& d) { d.replace(Variables, "{", "{\n  // the demo's first machine"); },
+     {"variables-syntax"},
+     2,
+     "line 2, column 3: not valid JSON; the viewer does not start ([json.exception.parse_error.101] parse error at "
+     "line 2, column 3"},
+    // The catalogue's pages.
+    {"a page without a title",
+     [](const DemoCopy& d) {
+         d.replace(RtPages / "group-20.html", "<title>RT-250 · Assembly 20 – Table plate and main bearing</title>", "");
+     },
+     {"page-no-title"},
+     1,
+     "group-20.html has no <title>, so the heading shows its file name \"group-20.html\""},
+    {"a renamed page",
+     [](const DemoCopy& d) { fs::rename(d.file(RtPages / "group-30.html"), d.file(RtPages / "Group-30.html")); },
+     {"reference-case", "page-orphan"},
+     1,
+     "D:\\Documentation\\RT-250\\group-30.html, which does not exist, but Group-30.html differs from it only "
+     "in letter case"},
+    {"a link to a page that is not there",
+     [](const DemoCopy& d) { d.replace(RtPages / "index.html", "</main>", "<a href=\"group-40.html\">40</a></main>"); },
+     {"reference-missing"},
+     1,
+     "the link \"group-40.html\" leads to D:\\Documentation\\RT-250\\group-40.html, which does not exist; the "
+     "panel shows \"Page not found\""},
+    {"an anchor that names no element",
+     [](const DemoCopy& d) { d.replace(RtPages / "maintenance.html", "group-30.html#pos-9", "group-30.html#pos-90"); },
+     {"anchor-missing"},
+     1,
+     "\"group-30.html#pos-90\" names no element of D:\\Documentation\\RT-250\\group-30.html"},
+    {"an anchor on the page itself that names no element",
+     [](const DemoCopy& d) { d.replace(RtPages / "group-10.html", "href=\"#pos-9\"", "href=\"#pos-99\""); },
+     {"anchor-missing"},
+     1,
+     "\"#pos-99\" names no element of D:\\Documentation\\RT-250\\group-10.html"},
+    {"a picture of a page that is not there",
+     [](const DemoCopy& d) { d.replace(RtPages / "documents.html", "</main>", "<img src=\"img/plate.png\"></main>"); },
+     {"reference-missing"},
+     1,
+     "the picture \"img/plate.png\""},
+    {"a picture of the stylesheet that is not there",
+     [](const DemoCopy& d) {
+         d.write(RtPages / "catalogue.css",
+                 readWhole(d.file(RtPages / "catalogue.css")) + "\nbody { background: url('paper.png'); }\n");
+     },
+     {"reference-missing"},
+     1,
+     "D:\\Documentation\\RT-250\\catalogue.css line 644: the picture \"paper.png\""},
+    {"a stylesheet that is not there",
+     [](const DemoCopy& d) { d.replace(RtPages / "group-10.html", "href=\"catalogue.css\"", "href=\"style.css\""); },
+     {"reference-missing"},
+     1,
+     "the page is drawn without it"},
+    {"a link to a host the policy refuses",
+     [](const DemoCopy& d) {
+         d.replace(RtPages / "documents.html", "</main>", "<a href=\"https://docs.example.com/rt250\">web</a></main>");
+     },
+     {"reference-refused"},
+     1,
+     "the browser setting allowedHosts would allow it with \"docs.example.com\""},
+    {"a mail link",
+     [](const DemoCopy& d) {
+         d.replace(RtPages / "documents.html", "</main>", "<a href=\"mailto:service@example.com\">mail</a></main>");
+     },
+     {"reference-refused"},
+     1,
+     "no setting allows mailto: addresses"},
+    {"a file outside the drives",
+     [](const DemoCopy& d) {
+         d.replace(RtPages / "documents.html", "</main>", "<a href=\"../../../../panel/texts.json\">texts</a></main>");
+     },
+     {"reference-refused"},
+     1,
+     "the browser setting allowedFolders would allow it with"},
+    {"a link to a drive path",
+     [](const DemoCopy& d) {
+         d.replace(RtPages / "documents.html", "</main>",
+                   "<a href=\"D:\\Documentation\\RT-250\\index.html\">index</a></main>");
+     },
+     {"reference-refused"},
+     1,
+     "a path with a drive letter is no address for the browser"},
+    {"a PDF document",
+     [](const DemoCopy& d) {
+         d.write(RtPages / "manual.pdf", "%PDF-1.4\n%%EOF\n");
+         d.replace(RtPages / "documents.html", "</main>", "<a href=\"manual.pdf\">manual</a></main>");
+     },
+     {"document-inline"},
+     0,
+     "is a PDF document, which the panel shows inline"},
+    {"a document the browser cannot show",
+     [](const DemoCopy& d) {
+         d.write(RtPages / "parts.xlsx", "PK");
+         d.replace(RtPages / "documents.html", "</main>", "<a href=\"parts.xlsx\">parts</a></main>");
+     },
+     {"document-refused"},
+     1,
+     "This document cannot be shown on this panel"},
+    {"a link written with backslashes, which the engine reads as slashes",
+     [](const DemoCopy& d) {
+         d.replace(RtPages / "documents.html", "</main>", "<a href=\"..\\RT-250\\index.html\">index</a></main>");
+     },
+     {""},
+     0},
+    {"a page without a title shown only in a frame",
+     [](const DemoCopy& d) {
+         d.write(RtPages / "drawing.html", "<p>drawing</p>\n");
+         d.replace(RtPages / "documents.html", "</main>", "<iframe src=\"drawing.html\"></iframe></main>");
+     },
+     {""},
+     0},
+    {"a page without a title shown in a frame and linked as well",
+     [](const DemoCopy& d) {
+         d.write(RtPages / "drawing.html", "<p>drawing</p>\n");
+         d.replace(RtPages / "documents.html", "</main>", "<iframe src=\"drawing.html\"></iframe></main>");
+         d.replace(RtPages / "maintenance.html", "</main>", "<a href=\"drawing.html\">drawing</a></main>");
+     },
+     {"page-no-title"},
+     1,
+     "drawing.html has no <title>"},
+    {"a page nothing links to",
+     [](const DemoCopy& d) { d.write(RtPages / "old/group-40.html", "<title>old</title>\n"); },
+     {"page-orphan"},
+     0,
+     "D:\\Documentation\\RT-250\\old\\group-40.html is reached from no page"},
 };
 
 class BrokenInstallation : public ::testing::TestWithParam<Mistake> {};
@@ -212,6 +423,8 @@ TEST_P(BrokenInstallation, IsFoundWithItsExitCode)
     mistake.make(demo);
     CheckOptions options;
     options.resolution = mistake.resolution;
+    if (mistake.options)
+        mistake.options(demo, options);
     const Report report = checkInstallation(installationOf(demo.folder(), options), options).report;
     for (const std::string& code : mistake.codes) {
         if (!code.empty()) {

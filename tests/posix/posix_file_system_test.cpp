@@ -1,4 +1,5 @@
 #include "host/failure.h"
+#include "host/text.h"
 #include "platform/posix/posix_file_system.h"
 #include "testing/harness/failure_of.h"
 #include "testing/harness/scratch_folder.h"
@@ -86,8 +87,12 @@ TEST_F(PosixFileSystemTest, ASearchTheSystemRefusesFails)
     std::filesystem::create_symlink("loop-a", scratch_.path() / "D/loop-b");
     for (const std::wstring& path :
          {std::wstring(L"D:\\loop-a"), L"D:\\" + std::wstring(300, L'x') + L"\\Start.html"}) {
-        EXPECT_EQ(harness::failureNumberOf([&] { files_.isOrdinaryFile(path); }), errors::BadFileNameOrNumber)
-            << "a refused search fails";
+        const std::optional<Failure> failure = harness::failureOf([&] { files_.isOrdinaryFile(path); });
+        ASSERT_TRUE(failure) << "a refused search fails";
+        EXPECT_EQ(failure->number(), errors::BadFileNameOrNumber);
+        // The error log says which file, with the system's reason.
+        EXPECT_TRUE(failure->description().starts_with(L"Bad file name or number: " + path + L" ("))
+            << toUtf8(failure->description());
     }
 }
 

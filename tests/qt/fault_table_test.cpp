@@ -8,12 +8,14 @@
 #include "platform/qt/widgets/footer_button_widget.h"
 #include "platform/qt/widgets/footer_widget.h"
 #include "platform/qt/widgets/heading_widget.h"
+#include "testing/harness/scratch_folder.h"
 #include "tests/qt/view_fixture.h"
 #include <quorant/process_variable_names.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include <sys/stat.h>
@@ -97,6 +100,23 @@ protected:
     QTcpServer silent_;
     QList<QTcpSocket*> held_;
 };
+
+// The panel's log lines (Qt's warnings), kept while a row asks for them;
+// read once the handler is removed again.
+QStringList& panelWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void keepPanelWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    static std::mutex kept;
+    if (type == QtWarningMsg) {
+        const std::lock_guard<std::mutex> lock(kept);
+        panelWarnings() << text;
+    }
+}
 
 std::string page(const std::string& title, const std::string& body = {})
 {
@@ -340,6 +360,30 @@ const Fault Faults[] = {
          EXPECT_FALSE(back->picture().isNull());
          EXPECT_LE(back->picture().width(), back->width()) << "read at the size it is shown";
          EXPECT_TRUE(test.parts().footer()->button(6)->picture().isNull());
+     }},
+    {"WideTextIni",
+     {{"Start.html", StartPage}},
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         const auto ini = test.scratch_.path() / "install/panel/Quorant/Quorant.ini";
+         const QString text = QString::fromStdString(harness::readWhole(ini));
+         QByteArray wide("\xFF\xFE", 2);
+         wide += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+         test.scratch_.write("install/panel/Quorant/Quorant.ini", wide.toStdString());
+         panelWarnings().clear();
+         qInstallMessageHandler(keepPanelWarning);
+     },
+     nullptr,
+     QStringLiteral("Fault Start"),
+     "",
+     3000,
+     [](FaultTable& t) {
+         qInstallMessageHandler(nullptr);
+         EXPECT_TRUE(panelWarnings().contains(QRegularExpression(
+             "Quorant: .*Quorant.ini is saved as UTF-16 little-endian with byte-order mark, which the INI reader "
+             "does not read .*save the file as ANSI or UTF-8")))
+             << panelWarnings().join('\n').toStdString();
+         EXPECT_FALSE(static_cast<FaultTableTest&>(t).parts().footer()->button(5)->isVisible()) << "only Exit shows";
      }},
 };
 

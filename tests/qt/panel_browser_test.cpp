@@ -15,6 +15,8 @@
 #include <QWebEngineSettings>
 #include <QWheelEvent>
 
+#include <functional>
+
 namespace quorant::tests {
 namespace {
 
@@ -285,28 +287,55 @@ TEST_F(PanelBrowserTest, TheContextMenuIsOffUnlessTurnedOn)
     EXPECT_TRUE(waitUntil(menuShown, 5000)) << "the right click does reach the engine";
 }
 
-TEST_F(PanelBrowserTest, TheZoomIsTheSettingsAtEachShowAndAfterCtrlZero)
+// Ctrl and the wheel zoom in, as on a desk; a panel has no keyboard for Ctrl+0.
+void zoomInByWheel(qt::WebEngineBrowser& browser, const std::function<bool(const std::function<bool()>&)>& waitUntil)
 {
-    writePage("LONG", "Start.html", LongPage);
+    QWidget* page = browser.focusProxy();
+    const QPointF at(300, 300);
+    const double before = browser.zoomFactor();
+    QWheelEvent wheel(at, page->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page, &wheel);
+    ASSERT_TRUE(waitUntil([&] { return browser.zoomFactor() > before + 0.05; }));
+}
+
+TEST_F(PanelBrowserTest, TheZoomIsTheSettingsAtEachShowAfterCtrlZeroAndAfterEachFooterCommand)
+{
+    writePage("LONG", "Start.html",
+              "<!DOCTYPE html><title>Long</title><a id=\"next\" href=\"second.html\" "
+              "style=\"display:block;height:200px\">Next</a>");
+    writePage("LONG", "second.html", "<!DOCTYPE html><title>Second</title><p>Second page");
     BrowserSettings larger;
     larger.setZoomFactor(1.25);
     openMachine(L"LONG", QStringLiteral("Long"), larger);
     qt::WebEngineBrowser& browser = *parts().browser();
     EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25);
+    const auto wait = [this](const std::function<bool()>& condition) { return waitUntil(condition, 5000); };
 
-    // Ctrl and the wheel zoom in; Ctrl+0 goes back.
-    QWidget* page = browser.focusProxy();
-    const QPointF at(300, 300);
-    QWheelEvent wheel(at, page->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(page, &wheel);
-    ASSERT_TRUE(waitUntil([&] { return browser.zoomFactor() > 1.3; }, 5000));
-    QTest::keyClick(page, Qt::Key_0, Qt::ControlModifier);
+    zoomInByWheel(browser, wait);
+    QTest::keyClick(browser.focusProxy(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25);
 
+    clickElement(QStringLiteral("next"));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Second")));
+    // Back, forward, stop and refresh, each after a zoom by the wheel.
+    const struct {
+        int button;
+        const char* heading;
+    } commands[] = {{5, "Long"}, {6, "Second"}, {7, "Second"}, {8, "Second"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.button);
+        zoomInByWheel(browser, wait);
+        clickFooterButton(command.button);
+        ASSERT_TRUE(waitForHeading(QString::fromLatin1(command.heading)));
+        ASSERT_TRUE(waitUntil([&] { return !browser.isBusy(); }));
+        EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25);
+        // What the page is drawn at, not only what the view says.
+        EXPECT_TRUE(wait([&] { return evaluate(QStringLiteral("window.devicePixelRatio")).toDouble() == 1.25; }))
+            << evaluate(QStringLiteral("window.devicePixelRatio")).toDouble();
+    }
+
     browser.setZoomFactor(2.0);
-    clickFooterButton(8);
-    ASSERT_TRUE(waitUntil([&] { return !browser.isBusy(); }));
     view_->hide();
     view_->show();
     EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25) << "each show";

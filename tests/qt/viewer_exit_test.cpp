@@ -1,6 +1,7 @@
 // The viewer's end: within seconds, whatever its threads wait for, and
 // with no helper process of the engine left, even a stopped one.
 
+#include "apps/common/process_tree.h"
 #include "apps/viewer/exit_guard.h"
 #include "apps/viewer/helper_processes.h"
 #include "testing/harness/scratch_folder.h"
@@ -60,14 +61,14 @@ TEST(ViewerExitTest, AStopSignalEndsTheViewerAndEveryHelperEvenAStoppedRenderer)
         [&] {
             // A renderer says so on its command line, or (forked by the
             // engine's zygote, a child of the viewer) is a grandchild.
-            for (pid_t helper : viewer::descendantProcesses(pid))
+            for (pid_t helper : descendantProcesses(pid))
                 if (parentOf(helper) != pid || commandLineOf(helper).find("--type=renderer") != std::string::npos)
                     renderer = helper;
             return renderer != 0;
         },
         20000));
     QTest::qWait(500);
-    const std::vector<pid_t> helpers = viewer::descendantProcesses(pid);
+    const std::vector<pid_t> helpers = descendantProcesses(pid);
     ASSERT_EQ(::kill(renderer, SIGSTOP), 0);
 
     QElapsedTimer clock;

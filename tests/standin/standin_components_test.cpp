@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace quorant {
 namespace {
@@ -53,6 +56,70 @@ TEST(ErrorLogTest, ALogThatCannotBeOpenedLeavesTheConsole)
     log.errMessage(5, L"Invalid procedure call or argument", L"Quorant", L"HoleOCXNamen", true);
     EXPECT_NE(console.str().find("cannot be opened"), std::string::npos);
     EXPECT_NE(console.str().find("procedure=\"HoleOCXNamen\""), std::string::npos);
+}
+
+// The reports' numbers, in the order the log's files hold them, oldest first.
+std::vector<int> loggedNumbers(const std::filesystem::path& file, int keptFiles)
+{
+    std::vector<int> numbers;
+    const std::regex report("number=(\\d+) ");
+    for (int kept = keptFiles; kept >= 0; --kept) {
+        std::filesystem::path name = file;
+        if (kept > 0)
+            name += "." + std::to_string(kept);
+        const std::string text = readWhole(name);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), report); it != std::sregex_iterator(); ++it)
+            numbers.push_back(std::stoi((*it)[1]));
+    }
+    return numbers;
+}
+
+TEST(ErrorLogTest, AFullLogFileMovesUpAndTheOldestGoes)
+{
+    ScratchFolder scratch;
+    const auto file = scratch.path() / "errors.log";
+    std::ostringstream console;
+    const ErrorLogBounds bounds{1000, 2};
+    {
+        ErrorLog log(file, console, bounds);
+        for (int number = 1; number <= 40; ++number)
+            log.errMessage(number, L"Automation error", L"Quorant", L"UserControl_Show", false);
+    }
+    for (const char* name : {"errors.log", "errors.log.1", "errors.log.2"}) {
+        ASSERT_TRUE(std::filesystem::exists(scratch.path() / name)) << name;
+        EXPECT_LE(std::filesystem::file_size(scratch.path() / name), bounds.fileBytes) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "errors.log.3"));
+    const std::vector<int> numbers = loggedNumbers(file, bounds.keptFiles);
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.back(), 40);
+    for (std::size_t at = 1; at < numbers.size(); ++at)
+        EXPECT_EQ(numbers[at], numbers[at - 1] + 1) << "the kept reports are the newest, none missing";
+    EXPECT_GT(numbers.size(), 2 * 1000 / 120u) << "the older files are full ones";
+
+    // A later run goes on with the file as it was left.
+    const std::vector<int> first = loggedNumbers(file, bounds.keptFiles);
+    for (int number = 41; number <= 50; ++number)
+        ErrorLog(file, console, bounds).errMessage(number, L"Overflow", L"Quorant", L"UserControl_Show", false);
+    EXPECT_LE(std::filesystem::file_size(file), bounds.fileBytes);
+    const std::vector<int> later = loggedNumbers(file, bounds.keptFiles);
+    EXPECT_EQ(later.back(), 50);
+    EXPECT_EQ(later.size(), first.size() + 10 - (later.front() - first.front()));
+}
+
+TEST(ErrorLogTest, AnOversizedLogAndAnOversizedDescriptionAreCut)
+{
+    ScratchFolder scratch;
+    const auto file = scratch.path() / "errors.log";
+    scratch.write("errors.log", std::string(5000, 'x') + "\n");
+    std::ostringstream console;
+    ErrorLog log(file, console, {1000, 1});
+    log.errMessage(7, std::wstring(100000, L'a'), L"WebBrowser", L"WebBrowser_BeforeNavigate2", false);
+    EXPECT_EQ(std::filesystem::file_size(scratch.path() / "errors.log.1"), 5001u) << "the old log is moved aside";
+    const std::string logged = readWhole(file);
+    EXPECT_LT(logged.size(), 4096u + 200u);
+    EXPECT_NE(logged.find(std::string(4096, 'a') + "...\""), std::string::npos) << logged.substr(0, 80);
+    EXPECT_NE(logged.find("procedure=\"WebBrowser_BeforeNavigate2\""), std::string::npos);
 }
 
 TEST(ProjectPathServiceTest, ResolvesRelativeNamesAgainstTheProject)

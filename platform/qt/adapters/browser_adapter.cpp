@@ -85,6 +85,7 @@ std::wstring BrowserAdapter::locationName() { return view_.locationName().toStdW
 
 void BrowserAdapter::goBack()
 {
+    view_.resetZoom();
     if (!view_.history()->canGoBack())
         throw Failure::automation(errors::UnspecifiedAutomationFailure);
     view_.goBack();
@@ -92,13 +93,22 @@ void BrowserAdapter::goBack()
 
 void BrowserAdapter::goForward()
 {
+    view_.resetZoom();
     if (!view_.history()->canGoForward())
         throw Failure::automation(errors::UnspecifiedAutomationFailure);
     view_.forward();
 }
 
-void BrowserAdapter::stop() { view_.stopLoading(); }
+void BrowserAdapter::stop()
+{
+    view_.resetZoom();
+    view_.stopLoading();
+}
 
-void BrowserAdapter::refresh() { view_.refresh(); }
+void BrowserAdapter::refresh()
+{
+    view_.resetZoom();
+    view_.refresh();
+}
 
 } // namespace quorant::qt

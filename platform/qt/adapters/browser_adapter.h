@@ -37,6 +37,8 @@ public:
     void navigate(const std::wstring& address) override;
     bool busy() override;
     std::wstring locationName() override;
+    // The footer's commands, each of which also sets the zoom back to the
+    // setting: a touch panel has no keyboard for Ctrl+0.
     void goBack() override;
     void goForward() override;
     void stop() override;

@@ -1,6 +1,8 @@
 #include "platform/qt/browser/browser_setup.h"
 
 #include "platform/qt/browser/catalogue_page.h"
+#include "platform/qt/browser/load_progress_bar.h"
+#include "platform/qt/browser/page_storage.h"
 #include "platform/qt/browser/scrollbar_style.h"
 #include "platform/qt/browser/touch_scroll.h"
 #include "platform/qt/browser/web_engine_browser.h"
@@ -37,9 +39,11 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
         engine.setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
     }
 
+    page.scripts().insert(unboundedStorageOffScript());
     view.setContextMenuPolicy(settings.contextMenu() ? Qt::DefaultContextMenu : Qt::NoContextMenu);
     if (settings.wideScrollbars())
         page.scripts().insert(wideScrollbarScript());
+    new LoadProgressBar(view);
     new TouchScroll(view, settings.wideScrollbars() ? WideScrollbarWidth : EngineScrollbarWidth);
     view.setDefaultZoom(settings.zoomFactor());
 }

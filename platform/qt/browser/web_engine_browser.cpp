@@ -188,8 +188,9 @@ QString WebEngineBrowser::locationName() const
 
 void WebEngineBrowser::refuse(const QUrl& url)
 {
+    // The address on a line of its own, where a path breaks at its folders.
     viewNotice_->post(QStringLiteral("Not available on this panel"),
-                      QStringLiteral("This panel does not open %1").arg(addressForUrl(url, drives_)));
+                      QStringLiteral("This panel does not open\n%1").arg(addressForUrl(url, drives_)));
     if (!refusedOnPage_.contains(url)) {
         refusedOnPage_.insert(url);
         emit addressRefused(url);

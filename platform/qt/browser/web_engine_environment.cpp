@@ -78,6 +78,9 @@ void prepareWebEngine()
     // WebRTC's UDP goes to any address; a catalogue needs neither.
     wanted << "--disable-blink-features=SharedWorker"
            << "--force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+    // The file system APIs keep what a page writes in the viewer's memory,
+    // without a bound for the panel's file: pages, in workers too.
+    wanted << "--disable-blink-features=FileSystem,FileSystemAccess";
     // One catalogue, one page: one renderer process is enough.
     wanted << "--renderer-process-limit=1";
     // Without the sandbox the zygote processes only fork the renderer;

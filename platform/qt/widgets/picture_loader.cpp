@@ -6,20 +6,27 @@
 
 namespace quorant::qt {
 
-QPixmap loadPicture(const QString& file, const QSize& shown)
+PictureRead readPicture(const QString& file, const QSize& shown)
 {
     QImageReader reader(file);
     const QSize full = reader.size();
     if (full.isValid() && shown.isValid() && !shown.isEmpty() &&
         (full.width() > shown.width() || full.height() > shown.height()))
         reader.setScaledSize(full.scaled(shown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        qCWarning(lcPictures, "Quorant: the picture %s cannot be shown: %s", qPrintable(file),
-                  qPrintable(reader.errorString()));
+    PictureRead read{reader.read(), {}};
+    if (read.image.isNull())
+        read.error = reader.errorString();
+    return read;
+}
+
+QPixmap loadPicture(const QString& file, const QSize& shown)
+{
+    const PictureRead read = readPicture(file, shown);
+    if (read.image.isNull()) {
+        qCWarning(lcPictures, "Quorant: the picture %s cannot be shown: %s", qPrintable(file), qPrintable(read.error));
         return {};
     }
-    return QPixmap::fromImage(picture);
+    return QPixmap::fromImage(read.image);
 }
 
 } // namespace quorant::qt
