@@ -95,7 +95,7 @@ case "$runpath" in
   '$ORIGIN/'*) ;;
   *) echo "FAIL: quorant-viewer's RUNPATH is '$runpath'"; exit 1 ;;
 esac
-if readelf -d "$library" | grep -q 'R.*PATH'; then
+if readelf -d "$library" | grep 'R.*PATH'; then
   echo "FAIL: libquorant.so.1 has a search path of its own"; exit 1
 fi
 QT_QPA_PLATFORM=offscreen "$viewer" --version >/dev/null 2>&1 || { echo "FAIL: the viewer does not start"; exit 1; }

@@ -30,8 +30,10 @@ arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
 dpkg --log="$scratch/dpkg.log" -i "$packages"/libquorant1_*.deb "$packages"/libquorant-dev_*.deb \
   >"$scratch/dpkg.out" 2>&1 || { cat "$scratch/dpkg.out"; fail "the packages do not install"; }
-ldconfig -p | grep -qE "libquorant.so.1 \(.*\) => (/usr)?/lib/$arch/libquorant.so.1$" ||
-  fail "ldconfig does not know libquorant.so.1"
+# Each tool's whole output first: a grep that stops early would end it.
+cache=$(ldconfig -p)
+grep -qE "libquorant.so.1 \(.*\) => (/usr)?/lib/$arch/libquorant.so.1$" <<<"$cache" ||
+  { cat "$scratch/dpkg.out"; fail "ldconfig does not know libquorant.so.1"; }
 
 # The panel program, found through the installed CMake package only.
 source=$scratch/panel
@@ -56,9 +58,11 @@ int main(int argc, char** argv)
 CPP
 cmake -S "$source" -B "$scratch/build" -DCMAKE_BUILD_TYPE=Release >"$scratch/cmake.log" 2>&1 &&
   cmake --build "$scratch/build" >>"$scratch/cmake.log" 2>&1 || { cat "$scratch/cmake.log"; fail "no panel program"; }
-readelf -d "$scratch/build/panel" | grep -q 'NEEDED.*\[libquorant.so.1\]' || fail "the program does not need libquorant.so.1"
-if readelf -d "$scratch/build/panel" | grep -q 'R.*PATH'; then fail "the program needs a search path"; fi
-ldd "$scratch/build/panel" | grep -qE "libquorant.so.1 => (/usr)?/lib/$arch/libquorant.so.1 " ||
+dynamic=$(readelf -d "$scratch/build/panel")
+grep -q 'NEEDED.*\[libquorant.so.1\]' <<<"$dynamic" || fail "the program does not need libquorant.so.1"
+if grep -q 'R.*PATH' <<<"$dynamic"; then fail "the program needs a search path"; fi
+found=$(ldd "$scratch/build/panel")
+grep -qE "libquorant.so.1 => (/usr)?/lib/$arch/libquorant.so.1 " <<<"$found" ||
   fail "the dynamic linker does not find the installed library"
 mkdir -m 700 "$scratch/runtime"
 XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=offscreen "$scratch/build/panel" || fail "the program does not run"

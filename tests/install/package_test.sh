@@ -16,7 +16,9 @@ cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>
 fail() { echo "FAIL: $*"; exit 1; }
 deb() { ls "$scratch"/"$1"_*.deb 2>/dev/null | head -1; }
 has() { # PACKAGE PATH-PATTERN: the package holds a file matching it
-  dpkg-deb -c "$(deb "$1")" | awk '{print $6}' | grep -Eq "$2" || fail "$1 lacks $2"
+  local listing
+  listing=$(dpkg-deb -c "$(deb "$1")" | awk '{print $6}')
+  grep -Eq "$2" <<<"$listing" || fail "$1 lacks $2"
 }
 
 for package in libquorant1 libquorant-dev quorant-viewer; do
@@ -39,10 +41,13 @@ has libquorant-dev "^\./usr/lib/$arch/pkgconfig/quorant\.pc$"
 has quorant-viewer '^\./usr/bin/quorant-viewer$'
 has quorant-viewer '^\./usr/bin/quorant-check$'
 has quorant-viewer '^\./usr/share/quorant/demo/panel/Quorant/Quorant\.ini$'
-if dpkg-deb -c "$(deb libquorant-dev)" | awk '{print $6}' | grep -q 'libquorant\.so\.1'; then fail "libquorant-dev holds the library"; fi
+if dpkg-deb -c "$(deb libquorant-dev)" | awk '{print $6}' | grep 'libquorant\.so\.1'; then
+  fail "libquorant-dev holds the library"
+fi
 soname=$(readelf -d "$scratch/root/usr/lib/$arch/libquorant.so.1" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 [ "$soname" = libquorant.so.1 ] || fail "the SONAME is '$soname'"
-dpkg-deb -I "$(deb libquorant1)" symbols | head -1 | grep -q '^libquorant.so.1 libquorant1 ' ||
+symbols=$(dpkg-deb -I "$(deb libquorant1)" symbols)
+grep -q '^libquorant.so.1 libquorant1 ' <<<"$symbols" ||
   fail "libquorant1 has no symbols file"
 
 depends=$(dpkg-deb -f "$(deb libquorant1)" Depends)
