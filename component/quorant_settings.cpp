@@ -14,6 +14,7 @@ public:
     QString textsFile;
     QString picturesDirectory;
     QMap<QChar, QString> drives;
+    QString drivesDirectory;
     QString makerName;
     BrowserSettings browser;
     RecoverySettings recovery;
@@ -44,6 +45,8 @@ void QuorantSettings::setPicturesDirectory(const QString& folder) { d_->pictures
 QMap<QChar, QString> QuorantSettings::drives() const { return d_->drives; }
 void QuorantSettings::setDrives(const QMap<QChar, QString>& drives) { d_->drives = drives; }
 void QuorantSettings::setDrive(QChar letter, const QString& folder) { d_->drives.insert(letter, folder); }
+QString QuorantSettings::drivesDirectory() const { return d_->drivesDirectory; }
+void QuorantSettings::setDrivesDirectory(const QString& folder) { d_->drivesDirectory = folder; }
 QString QuorantSettings::makerName() const { return d_->makerName; }
 void QuorantSettings::setMakerName(const QString& name) { d_->makerName = name; }
 const BrowserSettings& QuorantSettings::browser() const { return d_->browser; }

@@ -1,6 +1,7 @@
 #include "component/settings_defaults.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace quorant {
 
@@ -14,6 +15,25 @@ QString defaultErrorLogFile()
     }
     return stateHome + QStringLiteral("/quorant/errors.log");
 }
+
+namespace {
+
+// The drives folder's drives as they are now: a folder that appears later
+// is mapped at the next start.
+void mapDriveFolders(QuorantSettings& settings)
+{
+    const QDir drives(settings.drivesDirectory());
+    for (const QFileInfo& folder : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString name = folder.fileName();
+        if (name.size() != 1 || !name.at(0).isLetter() || name.at(0).unicode() >= 128)
+            continue;
+        const QChar letter = name.at(0).toUpper();
+        if (!settings.drives().contains(letter))
+            settings.setDrive(letter, folder.absoluteFilePath());
+    }
+}
+
+} // namespace
 
 QuorantSettings withDefaults(QuorantSettings settings)
 {
@@ -30,6 +50,8 @@ QuorantSettings withDefaults(QuorantSettings settings)
         settings.setPicturesDirectory(project.filePath(QStringLiteral("pictures")));
     if (settings.componentName().isEmpty())
         settings.setComponentName(QStringLiteral("Quorant"));
+    if (!settings.drivesDirectory().isEmpty())
+        mapDriveFolders(settings);
     return settings;
 }
 

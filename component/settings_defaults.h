@@ -7,7 +7,8 @@ namespace quorant {
 // The error log file used when none is given.
 QString defaultErrorLogFile();
 
-// The settings with every empty field replaced by its default.
+// The settings with every empty field replaced by its default, and the
+// drives folder's drives mapped.
 QuorantSettings withDefaults(QuorantSettings settings);
 
 } // namespace quorant

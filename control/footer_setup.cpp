@@ -1,5 +1,6 @@
 #include "control/quorant.h"
 
+#include "control/catalogue_rules.h"
 #include "control/module_state.h"
 #include "host/catalogue_names.h"
 #include "host/failure.h"
@@ -29,29 +30,22 @@ std::int16_t textNumber(std::int16_t machine, std::int16_t button)
     return checked16(base + button);
 }
 
-std::wstring trimSpaces(const std::wstring& text)
-{
-    const auto first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 } // namespace
 
 void Quorant::setUpFooter(Trap& trap)
 {
     MService ini(state_.ini);
     Footer& footer = site_.footer;
-    const std::wstring section = L"Machine" + std::to_wstring(m_.MachineNumber);
+    using namespace catalogue;
+    const std::wstring section = machineSection(m_.MachineNumber);
 
-    trap.step([&] { ini.OpenIni(m_.OcxName + L"\\" + m_.OcxName + L".ini", true, false); });
-    for (std::int16_t n = 1; n <= 10; ++n) {
+    trap.step([&] { ini.OpenIni(iniFileName(m_.OcxName), true, false); });
+    for (std::int16_t n = 1; n <= IniButtons; ++n) {
         FooterButton& button = m_.FooterButtons[static_cast<std::size_t>(n - 1)];
-        const std::wstring entry = L"F" + std::to_wstring(n);
+        const std::wstring entry = buttonEntry(n);
         trap.step([&] { button.Active = ini.InputIniBoolean(section, entry, false); });
         if (trap.test([&] { return button.Active; }))
-            trap.step([&] { button.Picture = ini.InputIniString(L"Footer", entry, true); });
+            trap.step([&] { button.Picture = ini.InputIniString(std::wstring(FooterSection), entry, true); });
         trap.step([&] { footer.putButtonTextIndex(static_cast<std::uint8_t>(n), textNumber(m_.MachineNumber, n)); });
     }
     trap.step([&] { ini.CloseIni(); });
@@ -59,12 +53,12 @@ void Quorant::setUpFooter(Trap& trap)
     trap.step([&] { site_.container.setAutoRedraw(true); });
     trap.step([&] { site_.container.setAutoRedraw(false); });
 
-    for (std::uint8_t n = 1; n <= 10; ++n) {
+    for (std::uint8_t n = 1; n <= IniButtons; ++n) {
         const FooterButton& button = m_.FooterButtons[n - 1u];
         if (!trap.test([&] { return button.Active; }))
             continue;
         std::wstring picture;
-        trap.step([&] { picture = trimSpaces(button.Picture); });
+        trap.step([&] { picture = footerPictureName(button.Picture); });
         if (trap.test([&] { return !picture.empty(); })) {
             trap.step([&] { footer.putButtonPicture(n, picture); });
             trap.step([&] { footer.putButtonActive(n, true); });

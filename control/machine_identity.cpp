@@ -1,5 +1,6 @@
 #include "control/quorant.h"
 
+#include "control/catalogue_rules.h"
 #include "control/module_state.h"
 #include "host/catalogue_names.h"
 #include "host/failure.h"
@@ -8,7 +9,6 @@
 
 #include <quorant/process_variable_names.h>
 
-#include <array>
 #include <functional>
 
 namespace quorant {
@@ -28,14 +28,11 @@ void Quorant::chooseStartPage(Trap& trap)
 {
     // Each candidate is built anew for its test and again for the assignment.
     using namespace catalogue;
-    const auto dokuDir = [&] { return ExpandDirPlaceholders(m_.InstallDirs, DokuDirPlaceholder) + L"\\"; };
-    const std::array<std::function<std::wstring()>, 4> candidates{
-        [&] { return FixedDocumentationRoot + m_.MachineDesignation + StartEtkPage; },
-        [&] { return dokuDir() + m_.MachineDesignation + StartEtkPage; },
-        [&] { return FixedDocumentationRoot + m_.MachineDesignation + StartPage; },
-        [&] { return dokuDir() + m_.MachineDesignation + StartPage; },
+    const std::function<std::wstring()> dokuDir = [&] {
+        return ExpandDirPlaceholders(m_.InstallDirs, DokuDirPlaceholder) + L"\\";
     };
-    for (const auto& candidate : candidates) {
+    for (std::size_t n = 0; n < StartPageCandidates; ++n) {
+        const auto candidate = [&] { return startPageCandidate(n, m_.MachineDesignation, dokuDir); };
         if (trap.test([&] { return state_.platform.fileSystem.isOrdinaryFile(candidate()); })) {
             trap.step([&] { m_.StartPage = candidate(); });
             return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace quorant {
@@ -18,7 +19,11 @@ constexpr std::size_t ChunkSize = 64 * 1024;
 // straddle two chunks.
 class LineSplitter {
 public:
-    LineSplitter(std::vector<std::size_t>& lineEnds, IniIndex& index) : lineEnds_(lineEnds), index_(index) {}
+    // capacity: the most lines a text may have; one more throws Failure 9.
+    LineSplitter(std::vector<std::size_t>& lineEnds, IniIndex& index, std::size_t capacity)
+        : lineEnds_(lineEnds), index_(index), capacity_(capacity)
+    {
+    }
 
     // Splits text from offset from on; what lies before is split already.
     void split(std::string_view text, std::size_t from);
@@ -32,7 +37,7 @@ public:
 private:
     void beginLine(char first, std::size_t at)
     {
-        if (lineEnds_.size() == IniState::Capacity)
+        if (lineEnds_.size() == capacity_)
             throw Failure::runtime(errors::SubscriptOutOfRange);
         if (first == '[')
             index_.noteSectionBreak(lineEnds_.size(), at);
@@ -46,6 +51,7 @@ private:
 
     std::vector<std::size_t>& lineEnds_;
     IniIndex& index_;
+    std::size_t capacity_;
     bool inLine_ = false;
     bool afterCarriageReturn_ = false; // an LF right here still belongs to the terminator
 };
@@ -108,7 +114,7 @@ std::int16_t readIniLines(InputFile& file, IniState& ini)
     text.clear();
     ini.IniLineEnds.clear();
     ini.IniLookupIndex.clear();
-    LineSplitter splitter(ini.IniLineEnds, ini.IniLookupIndex);
+    LineSplitter splitter(ini.IniLineEnds, ini.IniLookupIndex, IniState::Capacity);
     // Read into a chunk of its own rather than into a grown text, which
     // would first be filled with zeros; the chunk is made once, not per load.
     std::vector<char>& chunk = ini.IniReadChunk;
@@ -123,6 +129,16 @@ std::int16_t readIniLines(InputFile& file, IniState& ini)
     }
     splitter.finish(text.size());
     return static_cast<std::int16_t>(ini.IniLineEnds.size());
+}
+
+std::vector<std::size_t> iniLineEnds(std::string_view text)
+{
+    std::vector<std::size_t> ends;
+    IniIndex unused;
+    LineSplitter splitter(ends, unused, std::numeric_limits<std::size_t>::max());
+    splitter.split(text, 0);
+    splitter.finish(text.size());
+    return ends;
 }
 
 } // namespace quorant

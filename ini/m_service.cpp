@@ -45,7 +45,7 @@ bool MService::OpenIni(const std::wstring& IniPath, bool UseHostPath, bool ShowN
     std::unique_ptr<InputFile> file = state_.fileSystem.openForReading(ini.IniFileName);
     if (!file) {
         if (ShowNotFound)
-            state_.messageBox.show(L"File '" + ini.IniFileName + L"' not found", messageTitle());
+            state_.messageBox.show(fileNotFoundText(ini.IniFileName), messageTitle());
         ini.IniOpen = true;
         return false;
     }
@@ -68,19 +68,27 @@ void MService::findValue(const std::wstring& Section, const std::wstring& Entry,
     });
     if (found || !ShowNotFound)
         return;
-    trap.step([&] {
-        std::wstring text;
-        const std::wstring_view parts[] = {L"Section ["sv,  Section,          L"] or Entry '"sv,
-                                           Entry,           L"' in file '"sv, state_.lines.IniFileName,
-                                           L"' not found"sv};
-        std::size_t length = 0;
-        for (const std::wstring_view part : parts)
-            length += part.size();
-        text.reserve(length);
-        for (const std::wstring_view part : parts)
-            text += part;
-        state_.messageBox.show(text, messageTitle());
-    });
+    trap.step(
+        [&] { state_.messageBox.show(entryNotFoundText(Section, Entry, state_.lines.IniFileName), messageTitle()); });
+}
+
+std::wstring MService::fileNotFoundText(std::wstring_view file)
+{
+    return L"File '" + std::wstring(file) + L"' not found";
+}
+
+std::wstring MService::entryNotFoundText(std::wstring_view section, std::wstring_view entry, std::wstring_view file)
+{
+    std::wstring text;
+    const std::wstring_view parts[] = {L"Section ["sv,   section, L"] or Entry '"sv, entry,
+                                       L"' in file '"sv, file,    L"' not found"sv};
+    std::size_t length = 0;
+    for (const std::wstring_view part : parts)
+        length += part.size();
+    text.reserve(length);
+    for (const std::wstring_view part : parts)
+        text += part;
+    return text;
 }
 
 std::wstring MService::FindeIniEintrag(const std::wstring& Section, const std::wstring& Entry, bool ShowNotFound)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quorant {
 
@@ -12,6 +13,9 @@ class MServiceState;
 class MService {
 public:
     static constexpr const wchar_t* MessageTitle = L"Quorant";
+    // The texts of the reader's two message boxes.
+    static std::wstring fileNotFoundText(std::wstring_view file);
+    static std::wstring entryNotFoundText(std::wstring_view section, std::wstring_view entry, std::wstring_view file);
 
     explicit MService(MServiceState& state) : state_(state) {}
 

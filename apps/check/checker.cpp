@@ -9,10 +9,12 @@
 #include "apps/check/near_miss.h"
 #include "apps/check/picture_check.h"
 #include "apps/check/variables_analysis.h"
+#include "control/catalogue_rules.h"
 #include "control/install_dirs.h"
 #include "host/catalogue_names.h"
 #include "host/design.h"
 #include "host/failure.h"
+#include "host/heading.h"
 #include "host/text.h"
 #include "host/variant.h"
 #include "platform/qt/browser/address_url.h"
@@ -23,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -120,16 +123,17 @@ std::optional<TextTable> reportTexts(const Installation& installation, Section& 
         return std::nullopt;
     }
     if (!fs::exists(installation.texts, error)) {
-        out.warning("texts-missing", "there is no texts file: the heading shows its key \"@Quorant.0\" and no button "
-                                     "has a label");
+        out.warning("texts-missing", "there is no texts file: the heading shows its key " +
+                                         inQuotes(std::wstring(Heading::TextKey)) + " and no button has a label");
         return std::nullopt;
     }
     try {
         TextTable texts = TextTable::read(installation.texts);
-        out.fact("heading before load", inQuotes(texts.text(L"@Quorant.0").value_or(L"@Quorant.0")));
-        if (!texts.text(L"@Quorant.0"))
-            out.warning("text-missing", "the texts have no \"@Quorant.0\": the heading shows the key itself while "
-                                        "the first page loads");
+        const std::wstring key(Heading::TextKey);
+        out.fact("heading before load", inQuotes(texts.text(key).value_or(key)));
+        if (!texts.text(key))
+            out.warning("text-missing", "the texts have no " + inQuotes(key) +
+                                            ": the heading shows the key itself while the first page loads");
         if (!texts.text(L"exit"))
             out.warning("text-missing", "the texts have no \"exit\": the exit button has no label");
         return texts;
@@ -175,7 +179,7 @@ std::optional<IniSections> reportIniFile(const ControlRun& run, const Installati
 // A machine whose section the reader does not find has no button on.
 void reportMachineSection(const ControlRun& run, const IniSections& ini, Section& out)
 {
-    const std::wstring name = L"Machine" + std::to_wstring(run.members.MachineNumber);
+    const std::wstring name = catalogue::machineSection(run.members.MachineNumber);
     const std::wstring key = upperCase(name);
     if (ini.found.contains(key))
         return;
@@ -237,20 +241,18 @@ void reportStartPage(const ControlRun& run, const Installation& installation, Se
         dokuDir = ExpandDirPlaceholders(m.InstallDirs, DokuDirPlaceholder) + L"\\";
     } catch (const Failure&) {
     }
-    // The control's four, in its order.
-    const std::wstring candidates[] = {
-        FixedDocumentationRoot + m.MachineDesignation + StartEtkPage,
-        dokuDir + m.MachineDesignation + StartEtkPage,
-        FixedDocumentationRoot + m.MachineDesignation + StartPage,
-        dokuDir + m.MachineDesignation + StartPage,
-    };
+    // The control's candidates, in its order.
+    std::array<std::wstring, StartPageCandidates> candidates;
+    for (std::size_t n = 0; n < StartPageCandidates; ++n)
+        candidates[n] = startPageCandidate(n, m.MachineDesignation, [&] { return dokuDir; });
     bool decided = false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(StartPageCandidates); ++i) {
         const std::wstring& candidate = candidates[static_cast<std::size_t>(i)];
         const std::string name = "candidate " + std::to_string(i + 1);
-        const auto same = std::find(candidates, candidates + i, candidate);
-        if (same != candidates + i) {
-            out.fact(name, toUtf8(candidate) + ": the same as candidate " + std::to_string(same - candidates + 1));
+        const auto same = std::find(candidates.begin(), candidates.begin() + i, candidate);
+        if (same != candidates.begin() + i) {
+            out.fact(name,
+                     toUtf8(candidate) + ": the same as candidate " + std::to_string(same - candidates.begin() + 1));
             continue;
         }
         if (decided) {
@@ -423,12 +425,16 @@ std::vector<PageReached> reportMachine(const ControlRun& run, const Installation
     identity.fact("Arabic layout", r.ArabicClient ? "yes" : "no");
     identity.fact("heading font class", toUtf8(run.fontClass));
     const bool designed = r.ScreenResolution == 1280 || r.ScreenResolution == 1024 || r.ScreenResolution == 800;
+    // A width between the designed ones is laid out as a 4:3 screen; only a
+    // failed step of the resolution leaves the control without a height.
     if (r.FactorY == 0)
-        identity.error("resolution-unsupported", "the screen width " + toUtf8(r.ResolutionText) +
-                                                     " is none of 1280, 1024 and 800, so the control has no height");
+        identity.error("resolution-unsupported", "the control's height factor is 0 for the screen width " +
+                                                     toUtf8(r.ResolutionText) +
+                                                     " (see the failure reports), so the control has no height");
     else if (!designed)
         identity.warning("resolution-unusual", "the screen width " + toUtf8(r.ResolutionText) +
-                                                   " is none of 1280, 1024 and 800, for which the panel is laid out");
+                                                   " is none of 1280, 1024 and 800, for which the panel is laid "
+                                                   "out; the control takes the screen as 4:3");
     if (m.MachineCount > 0 && (m.MachineNumber < 1 || m.MachineNumber > m.MachineCount))
         identity.warning("machine-number-outside", "the machine number " + std::to_string(m.MachineNumber) +
                                                        " lies outside 1 to the machine count " +
@@ -471,10 +477,11 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
         where.warning("no-drives", "no drive is mapped, so no catalogue page can be found");
     where.fact("pictures", installation.pictures.string());
 
-    const std::optional<ProcessVariableStore> store =
-        analyseVariablesFile(installation.variables, report.section("Variables file"));
-    if (!store)
+    Section& variablesSection = report.section("Variables file");
+    const std::optional<VariablesFile> variables = readVariables(installation.variables, variablesSection);
+    if (!variables)
         return result;
+    const ProcessVariableStore* store = &variables->store;
     if (const std::optional<std::string> mistake = machineMistake(*store, options)) {
         result.commandLineMistake = *mistake;
         return result;
@@ -485,6 +492,7 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
     for (const int machine : machinesToRun(*store, options))
         runs.push_back(
             runControl(installation, variablesFor(*store, machine, options), options.componentName.toStdWString()));
+    reportVariableUse(*variables, runs, variablesSection);
     reportStartUp(runs.front(), report.section("Start-up"));
     const int count = runs.front().members.MachineCount;
     const std::optional<IniSections> ini = reportIniFile(

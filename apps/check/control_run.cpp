@@ -77,6 +77,7 @@ ControlRun runControl(const Installation& installation, std::shared_ptr<ProcessV
     run.headingTexts = heading.texts();
     run.fontClass = heading.fontClass();
     run.reports = components.reports();
+    run.variablesRead = components.variablesRead();
     run.messageBoxes = messageBox.shown();
     return run;
 }

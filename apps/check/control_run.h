@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct ControlRun {
     std::wstring fontClass;
     std::vector<ReportMade> reports;
     std::vector<std::wstring> messageBoxes;
+    std::set<std::wstring> variablesRead;
 };
 
 // Runs the real control over the installation with the given process

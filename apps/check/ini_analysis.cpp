@@ -2,9 +2,12 @@
 
 #include "apps/check/call_journal.h"
 #include "apps/check/report.h"
+#include "control/catalogue_rules.h"
 #include "host/text.h"
 #include "ini/code_page.h"
+#include "ini/ini_file_reader.h"
 #include "ini/ini_state.h"
+#include "ini/m_service.h"
 #include "ini/text_encoding.h"
 
 #include <algorithm>
@@ -23,22 +26,15 @@ struct Line {
     std::wstring text;
 };
 
-// Split as the reader splits: at CR, CR LF or LF; a final terminator adds
-// no line.
+// The lines as the reader splits them, decoded as it decodes them.
 std::vector<Line> linesOf(std::string_view bytes)
 {
     std::vector<Line> lines;
     std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", begin);
-        if (end == std::string_view::npos)
-            end = bytes.size();
+    for (const std::size_t end : iniLineEnds(bytes)) {
         lines.push_back(Line{static_cast<int>(lines.size()) + 1, decodeCodePage(bytes.substr(begin, end - begin))});
-        begin = end;
-        if (begin < bytes.size() && bytes[begin] == '\r')
-            ++begin;
-        if (begin < bytes.size() && bytes[begin] == '\n')
-            ++begin;
+        // Past the terminator: CR LF, CR or LF.
+        begin = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     return lines;
 }
@@ -94,34 +90,6 @@ std::size_t wideLineCount(std::string_view bytes, const WideText& text)
         previous = unit;
     }
     return lines + (inLine ? 1 : 0);
-}
-
-// The machine number of a section named Machine + digits; nullopt for any
-// other name.
-std::optional<int> machineOfSection(const std::wstring& upperName)
-{
-    const std::wstring prefix = L"MACHINE";
-    if (!upperName.starts_with(prefix) || upperName.size() == prefix.size() || upperName.size() > prefix.size() + 6)
-        return std::nullopt;
-    std::wstring digits = upperName.substr(prefix.size());
-    std::size_t start = digits.front() == L'-' ? 1 : 0;
-    if (start == digits.size())
-        return std::nullopt;
-    for (std::size_t i = start; i < digits.size(); ++i) {
-        if (digits[i] < L'0' || digits[i] > L'9')
-            return std::nullopt;
-    }
-    return std::stoi(digits);
-}
-
-// The button number of an entry named F1 to F10; nullopt otherwise.
-std::optional<int> buttonOfEntry(const std::wstring& upperName)
-{
-    for (int n = 1; n <= 10; ++n) {
-        if (upperName == L"F" + std::to_wstring(n))
-            return n;
-    }
-    return std::nullopt;
 }
 
 struct Entry {
@@ -314,19 +282,20 @@ private:
 
     void checkSections()
     {
-        const auto footer = sections_.find(L"FOOTER");
+        const std::wstring footerKey = upperCase(std::wstring(catalogue::FooterSection));
+        const auto footer = sections_.find(footerKey);
         for (const std::wstring& key : order_) {
             const SectionSeen& section = sections_.at(key);
-            const std::optional<int> machine = machineOfSection(key);
+            const std::optional<int> machine = catalogue::machineOfSection(key);
             if (!machine) {
                 const std::wstring meant = upperCase(trimmed(section.name));
-                if (meant != key && (meant == L"FOOTER" || machineOfSection(meant))) {
+                if (meant != key && (meant == footerKey || catalogue::machineOfSection(meant))) {
                     const std::string at = lineRef(section.headerLine) + " \"[" + toUtf8(section.name) + "]\"";
                     seen_.nearHeaders.emplace(meant, at + " names another section: the blanks inside the brackets "
                                                           "belong to its name");
                     out_.warning("ini-not-a-header", at + " is no header of [" + toUtf8(trimmed(section.name)) +
                                                          "]: the blanks inside the brackets belong to the name");
-                } else if (key != L"FOOTER")
+                } else if (key != footerKey)
                     out_.note("ini-unused-section",
                               "section [" + toUtf8(section.name) + "] is not read by the control");
                 else
@@ -346,7 +315,7 @@ private:
     void checkMachine(const SectionSeen& section, const SectionSeen* footer)
     {
         for (const auto& [key, entry] : inFileOrder(section)) {
-            const std::optional<int> button = buttonOfEntry(key);
+            const std::optional<int> button = catalogue::buttonOfEntry(key);
             const std::string at = toUtf8(entry.name) + "=" + toUtf8(entry.value) + " in [" + toUtf8(section.name) +
                                    "] (" + lineRef(entry.line) + ")";
             if (!button) {
@@ -365,10 +334,11 @@ private:
                            "button " + std::to_string(*button) + " is switched on in [" + toUtf8(section.name) +
                                (footer ? "] but [Footer] has no " + toUtf8(entry.name)
                                        : std::string("] but the file has no section [Footer]")) +
-                               ": the panel stops on the message box \"Section [Footer] or Entry '" + "F" +
-                               std::to_string(*button) + "' in file '" + toUtf8(fileName_) +
-                               "' not found\" and the button stays off");
-            } else if (trimmed(picture->second.value).empty()) {
+                               ": the panel stops on the message box " +
+                               inQuotes(MService::entryNotFoundText(catalogue::FooterSection,
+                                                                    catalogue::buttonEntry(*button), fileName_)) +
+                               " and the button stays off");
+            } else if (catalogue::footerPictureName(picture->second.value).empty()) {
                 out_.warning("ini-footer-empty", "button " + std::to_string(*button) + " is switched on in [" +
                                                      toUtf8(section.name) + "] but its [Footer] entry (" +
                                                      lineRef(picture->second.line) +
@@ -382,7 +352,7 @@ private:
         for (const auto& [key, entry] : inFileOrder(section)) {
             const std::string at = toUtf8(entry.name) + "=" + toUtf8(entry.value) + " in [" + toUtf8(section.name) +
                                    "] (" + lineRef(entry.line) + ")";
-            if (!buttonOfEntry(key)) {
+            if (!catalogue::buttonOfEntry(key)) {
                 out_.note("ini-unused-entry", at + " is not read by the control (it reads F1 to F10)");
                 continue;
             }

@@ -27,7 +27,8 @@ public:
     void errMessage(double number, const std::wstring& description, const std::wstring& source,
                     const std::wstring& procName, bool) override
     {
-        reports_.push_back(ReportMade{number, description, source, procName, journal_.takeLatest()});
+        const std::wstring afterReadOf = journal_.variableRead();
+        reports_.push_back(ReportMade{number, description, source, procName, journal_.takeLatest(), afterReadOf});
     }
     void closeMe() override {}
 
@@ -38,8 +39,8 @@ private:
 
 class ProbeVariables final : public ProcessVariables {
 public:
-    ProbeVariables(std::shared_ptr<ProcessVariableStore> store, CallJournal& journal)
-        : store_(std::move(store)), journal_(journal)
+    ProbeVariables(std::shared_ptr<ProcessVariableStore> store, CallJournal& journal, std::set<std::wstring>& read)
+        : store_(std::move(store)), journal_(journal), read_(read)
     {
     }
 
@@ -58,9 +59,10 @@ public:
     Variant read(const std::wstring& name) override
     {
         const std::string call = "read of the process variable " + inQuotes(name);
+        read_.insert(name);
         try {
             Variant value = store_->read(name);
-            journal_.add(call + " gave " + valueText(value));
+            journal_.addRead(call + " gave " + valueText(value), name);
             return value;
         } catch (const Failure& failure) {
             journal_.add(call + " " + failureText(failure));
@@ -71,6 +73,7 @@ public:
 private:
     std::shared_ptr<ProcessVariableStore> store_;
     CallJournal& journal_;
+    std::set<std::wstring>& read_;
 };
 
 class ProbePathService final : public PathService {
@@ -107,7 +110,7 @@ std::unique_ptr<ErrorReporter> ProbeComponents::createErrorReporter()
 
 std::unique_ptr<ProcessVariables> ProbeComponents::createProcessVariables()
 {
-    return std::make_unique<ProbeVariables>(variables_, journal_);
+    return std::make_unique<ProbeVariables>(variables_, journal_, variablesRead_);
 }
 
 std::unique_ptr<PathService> ProbeComponents::createPathService()

@@ -11,6 +11,7 @@
 #include <quorant/process_variable_store.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct ReportMade {
     std::wstring description;
     std::wstring source;
     std::wstring procName;
-    std::string afterCall; // "" when no outside call came before it
+    std::string afterCall;    // "" when no outside call came before it
+    std::wstring afterReadOf; // the process variable whose read it followed, if any
 };
 
 // The outside components of the panel as the stand-ins give them, each
@@ -38,12 +40,15 @@ public:
     std::unique_ptr<PathService> createPathService() override;
 
     const std::vector<ReportMade>& reports() const noexcept { return reports_; }
+    // Every process variable the control read.
+    const std::set<std::wstring>& variablesRead() const noexcept { return variablesRead_; }
 
 private:
     std::shared_ptr<ProcessVariableStore> variables_;
     std::wstring projectDirectory_;
     CallJournal& journal_;
     std::vector<ReportMade> reports_;
+    std::set<std::wstring> variablesRead_;
 };
 
 // The host file system, each search and open written into the journal.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,8 +36,10 @@ struct Section {
 };
 
 struct Report {
-    std::vector<Section> sections;
+    // A deque: a section handed out stays where it is while more are added.
+    std::deque<Section> sections;
 
+    // A new section; the reference lasts as long as the report.
     Section& section(std::string title);
     int count(Severity severity) const;
     bool has(const std::string& code) const;

@@ -1,6 +1,7 @@
 #include "apps/check/variables_analysis.h"
 
 #include "apps/check/call_journal.h"
+#include "apps/check/control_run.h"
 #include "apps/check/report.h"
 #include "host/failure.h"
 #include "host/text.h"
@@ -12,30 +13,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace quorant::check {
 
 namespace {
-
-const char* conversionName(Conversion conversion)
-{
-    switch (conversion) {
-    case Conversion::Int16: return "a 16-bit integer";
-    case Conversion::String: return "a text";
-    case Conversion::Boolean: return "a boolean";
-    }
-    return "";
-}
-
-void convert(const Variant& value, Conversion conversion)
-{
-    switch (conversion) {
-    case Conversion::Int16: (void)value.toInt16(); return;
-    case Conversion::String: (void)value.toString(); return;
-    case Conversion::Boolean: (void)value.toBool(); return;
-    }
-}
 
 // Edits (insert, delete, replace) from a to b, letter case ignored.
 std::size_t editDistance(const std::wstring& a, const std::wstring& b)
@@ -80,20 +63,27 @@ std::string placeOf(const std::string& text, std::size_t count)
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-} // namespace
-
-const std::vector<ReadVariable>& fixedReadVariables()
+// What a variable the control reads stands for, for the messages: " (the
+// machine count)"; "" for a name without a meaning here.
+std::string meaningOf(const std::wstring& name)
 {
-    static const std::vector<ReadVariable> variables = {
-        {processvar::MachineNumber, Conversion::Int16, "the machine number"},
-        {processvar::MachineCount, Conversion::Int16, "the machine count"},
-        {processvar::Resolution, Conversion::Int16, "the screen width"},
-        {processvar::ArabicClient, Conversion::Boolean, "the Arabic layout"},
-    };
-    return variables;
+    if (name == processvar::MachineNumber)
+        return " (the machine number)";
+    if (name == processvar::MachineCount)
+        return " (the machine count)";
+    if (name == processvar::Resolution)
+        return " (the screen width)";
+    if (name == processvar::ArabicClient)
+        return " (the Arabic layout)";
+    const std::wstring anyDesignation = processvar::machineDesignation(0);
+    if (name.starts_with(anyDesignation.substr(0, anyDesignation.size() - 2)))
+        return " (a machine's designation)";
+    return {};
 }
 
-std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::path& file, Section& out)
+} // namespace
+
+std::optional<VariablesFile> readVariables(const std::filesystem::path& file, Section& out)
 {
     out.fact("file", file.string());
     std::error_code noError;
@@ -125,68 +115,54 @@ std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::
         return std::nullopt;
     }
     std::string error;
-    const std::optional<ProcessVariableStore> store = readVariablesFile(file, error);
+    std::optional<ProcessVariableStore> store = readVariablesFile(file, error);
     if (!store) {
         out.error("variables-form", error + "; the viewer does not start");
         return std::nullopt;
     }
-
-    std::vector<ReadVariable> read = fixedReadVariables();
-    int count = 0;
-    if (const std::optional<Variant> value = store->value(processvar::MachineCount)) {
-        try {
-            count = value->toInt16();
-        } catch (const Failure&) {
-        }
-    }
-    for (int machine = 1; machine <= std::max(count, 1); ++machine)
-        read.push_back({processvar::machineDesignation(static_cast<std::int16_t>(machine)), Conversion::String,
-                        "a machine's designation"});
-    if (const std::optional<Variant> value = store->value(processvar::MachineNumber)) {
-        try {
-            const int own = value->toInt16();
-            if (own < 1 || own > count)
-                read.push_back({processvar::machineDesignation(static_cast<std::int16_t>(own)), Conversion::String,
-                                "a machine's designation"});
-        } catch (const Failure&) {
-        }
-    }
-
+    VariablesFile result{std::move(*store), {}};
     out.fact("variables", std::to_string(document.size()));
-    for (const auto& [utf8Name, ignored] : document.items()) {
-        const std::wstring name = fromUtf8(utf8Name);
-        const bool known = std::any_of(read.begin(), read.end(), [&](const ReadVariable& v) { return v.name == name; });
-        // The designation of a machine the count does not reach is read by
-        // no control, but is no misspelling either.
-        const std::wstring anyDesignation = processvar::machineDesignation(0);
-        const bool isDesignation =
-            name.starts_with(anyDesignation.substr(0, anyDesignation.size() - 2)) && name.ends_with(L">");
-        if (known || isDesignation || name == processvar::OcxName)
+    for (const auto& [utf8Name, ignored] : document.items())
+        result.names.push_back(fromUtf8(utf8Name));
+    return result;
+}
+
+void reportVariableUse(const VariablesFile& file, const std::vector<ControlRun>& runs, Section& out)
+{
+    std::set<std::wstring> read;
+    for (const ControlRun& run : runs)
+        read.insert(run.variablesRead.begin(), run.variablesRead.end());
+    // The designation of a machine that no run served is read by no run
+    // here, but is no misspelling either.
+    const std::wstring anyDesignation = processvar::machineDesignation(0);
+    const std::wstring designationStart = anyDesignation.substr(0, anyDesignation.size() - 2);
+    for (const std::wstring& name : file.names) {
+        const bool isDesignation = name.starts_with(designationStart) && name.ends_with(L">");
+        if (read.contains(name) || isDesignation || name == processvar::OcxName || read.empty())
             continue;
-        const auto closest =
-            std::min_element(read.begin(), read.end(), [&](const ReadVariable& a, const ReadVariable& b) {
-                return editDistance(a.name, name) < editDistance(b.name, name);
-            });
-        if (editDistance(closest->name, name) <= 3)
+        const auto closest = std::min_element(read.begin(), read.end(), [&](const auto& a, const auto& b) {
+            return editDistance(a, name) < editDistance(b, name);
+        });
+        if (editDistance(*closest, name) <= 3)
             out.warning("variables-unknown-name", inQuotes(name) + " is never read by the control; did you mean " +
-                                                      inQuotes(closest->name) + " (" + closest->meaning + ")?");
+                                                      inQuotes(*closest) + meaningOf(*closest) + "?");
         else
             out.note("variables-unused", inQuotes(name) + " is never read by the control");
     }
-    for (const ReadVariable& variable : read) {
-        const std::optional<Variant> value = store->value(variable.name);
-        if (!value)
-            continue;
-        try {
-            convert(*value, variable.conversion);
-        } catch (const Failure& failure) {
-            out.error("variables-conversion", inQuotes(variable.name) + " (" + variable.meaning + ") holds " +
-                                                  describe(*value) + ", which does not convert to " +
-                                                  conversionName(variable.conversion) + " (" +
-                                                  toUtf8(failure.description()) + ")");
+    // A failure the control reported right after a read: it could not use
+    // the value. Told once for each variable.
+    std::set<std::wstring> told;
+    for (const ControlRun& run : runs) {
+        for (const ReportMade& report : run.reports) {
+            if (report.afterReadOf.empty() || !told.insert(report.afterReadOf).second)
+                continue;
+            const std::optional<Variant> value = file.store.value(report.afterReadOf);
+            out.error("variables-conversion", inQuotes(report.afterReadOf) + meaningOf(report.afterReadOf) + " holds " +
+                                                  (value ? describe(*value) : std::string("nothing")) +
+                                                  ", which the control cannot use: " + toUtf8(report.description) +
+                                                  " (reported under " + toUtf8(report.procName) + ")");
         }
     }
-    return store;
 }
 
 } // namespace quorant::check

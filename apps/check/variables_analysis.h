@@ -11,21 +11,24 @@ namespace quorant::check {
 
 struct Section;
 
-// The process variables the control reads, with what it makes of them.
-enum class Conversion { Int16, String, Boolean };
-struct ReadVariable {
-    std::wstring name;
-    Conversion conversion;
-    const char* meaning;
-};
-// The fixed ones, without the designations of the machines.
-const std::vector<ReadVariable>& fixedReadVariables();
+struct ControlRun;
 
-// Reads the variables file as the viewer does and looks at it: a syntax
-// error with its line and column, a value form the stand-in refuses, names
-// the control never reads that are close to one it does, and values that
-// will fail the control's conversion. nullopt when the file cannot be
-// used (the panel would not start).
-std::optional<ProcessVariableStore> analyseVariablesFile(const std::filesystem::path& file, Section& out);
+// The variables file as the viewer reads it: its store and the names it
+// holds, in its order.
+struct VariablesFile {
+    ProcessVariableStore store;
+    std::vector<std::wstring> names;
+};
+
+// Reads the variables file as the viewer does: a syntax error with its
+// line and column, or a value form the stand-in refuses, is an error, and
+// nullopt, since the panel would not start.
+std::optional<VariablesFile> readVariables(const std::filesystem::path& file, Section& out);
+
+// What the control's runs made of the variables, as they show it: a name
+// in the file that no run read, close to one a run read (a misspelling) or
+// not, and a value whose read a failure report followed (the control could
+// not use it).
+void reportVariableUse(const VariablesFile& file, const std::vector<ControlRun>& runs, Section& out);
 
 } // namespace quorant::check

@@ -17,7 +17,8 @@ InstallationLayout installationLayout(const QString& folder, const InstallationO
     layout.variables = options.variablesFile.isEmpty()
                            ? install.absoluteFilePath(QStringLiteral("panel/variables/machine1.json"))
                            : QFileInfo(options.variablesFile).absoluteFilePath();
-    const QDir drives(install.absoluteFilePath(QStringLiteral("drives")));
+    layout.drivesFolder = install.absoluteFilePath(QStringLiteral("drives"));
+    const QDir drives(layout.drivesFolder);
     for (const QFileInfo& drive : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString name = drive.fileName();
         if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)

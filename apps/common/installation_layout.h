@@ -19,6 +19,7 @@ struct InstallationLayout {
     QString texts;
     QString pictures;
     QString variables;
+    QString drivesFolder;
     QMap<QChar, QString> drives; // upper-case letters
 };
 

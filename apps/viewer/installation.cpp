@@ -25,6 +25,9 @@ QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& o
     settings.setTextsFile(layout.texts);
     settings.setPicturesDirectory(layout.pictures);
     settings.setDrives(layout.drives);
+    // Looked at again when the control starts anew (Retry), for a drive
+    // whose folder comes later.
+    settings.setDrivesDirectory(layout.drivesFolder);
     std::string error;
     std::optional<ProcessVariableStore> read = readVariablesFile(layout.variables.toLocal8Bit().toStdString(), error);
     if (!read)

@@ -63,6 +63,12 @@ public:
     void setDrives(const QMap<QChar, QString>& drives);
     // Maps one drive, besides those mapped already.
     void setDrive(QChar letter, const QString& folder);
+    // A folder whose one-letter subfolders are drives too (its D/ is D:),
+    // unless drives maps that letter. Looked at each time the control
+    // starts, Retry on "No catalogue page" as well, so that a drive whose
+    // folder appears later is found. Default: none. Since 1.1.
+    QString drivesDirectory() const;
+    void setDrivesDirectory(const QString& folder);
     // Shown in the header when the pictures folder has no Header/logo.png.
     // Default: none.
     QString makerName() const;

@@ -29,7 +29,9 @@ public:
     // The renderer is asked this often whether it still answers (2 s)...
     std::chrono::milliseconds pingInterval() const;
     void setPingInterval(std::chrono::milliseconds interval);
-    // ...and counts as hung when an answer is this late (10 s).
+    // ...and counts as hung when an answer is this late (10 s); one that
+    // keeps half a core or more busy for three times as long (a loop in a
+    // worker, while the page still answers) counts as hung too.
     std::chrono::milliseconds pingDeadline() const;
     void setPingDeadline(std::chrono::milliseconds deadline);
     // After a renderer's end the page is loaded again after firstBackOff

@@ -109,6 +109,17 @@ const std::vector<Mistake> Mistakes = {
      1,
      "the comment after it belongs to the value"},
     {"F5=yes", [](const DemoCopy& d) { d.replace(Ini, "F5=TRUE", "F5=yes"); }, {"ini-reads-false"}, 1},
+    // The footer drops spaces only: a tab is a picture's name, and the
+    // button is on with a blank face.
+    {"a tab as the [Footer] picture",
+     [](const DemoCopy& d) { d.replace(Ini, "F5=Footer\\F_Back.gif", "F5=\t"); },
+     {"picture-missing"},
+     2},
+    // Only the name the control builds is a machine's section.
+    {"[Machine01] for [Machine1]",
+     [](const DemoCopy& d) { d.replace(Ini, "[Machine1]", "[Machine01]"); },
+     {"ini-machine-missing"},
+     2},
     {"refresh.PNG for refresh.png",
      [](const DemoCopy& d) {
          writePng(d.file(Footer / "refresh.PNG"));

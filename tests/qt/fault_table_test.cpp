@@ -5,6 +5,7 @@
 #include "control/quorant.h"
 #include "platform/qt/browser/panel_notice.h"
 #include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/recovery/renderer_usage.h"
 #include "platform/qt/widgets/footer_button_widget.h"
 #include "platform/qt/widgets/footer_widget.h"
 #include "platform/qt/widgets/heading_widget.h"
@@ -61,6 +62,12 @@ RecoverySettings quickRecovery()
     return settings;
 }
 
+std::string page(const std::string& title, const std::string& body = {})
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
+           "</title><style>body{margin:0}</style></head><body>" + body + "<h1>" + title + "</h1></body></html>";
+}
+
 class FaultTable : public ViewFixture {
 protected:
     void SetUp() override
@@ -96,6 +103,56 @@ protected:
 
     qint64 rendererPid() const { return parts().browser()->page()->renderProcessPid(); }
     void runInPage(const QString& script) { parts().browser()->page()->runJavaScript(script); }
+    // The operator's press on the link over the top of the page, and the
+    // page it leads to shown.
+    void followLink(const QString& heading)
+    {
+        QTest::mouseClick(parts().browser()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+        ASSERT_TRUE(waitForHeading(heading)) << headings_.join(QStringLiteral(" | ")).toStdString();
+    }
+    // Ends the renderer as often as it takes for the notice to wait for Retry.
+    void endUntilRetry()
+    {
+        for (int end = 1; end <= quickRecovery().restartLimit(); ++end) {
+            ASSERT_TRUE(waitUntil([&] { return rendererPid() > 0 && !parts().browser()->isNoticeShown(); }))
+                << "end " << end;
+            ::kill(static_cast<pid_t>(rendererPid()), SIGKILL);
+            ASSERT_TRUE(waitForHeading(QStringLiteral("The catalogue view restarted"))) << "end " << end;
+        }
+        QTest::qWait(1500);
+        EXPECT_EQ(parts().heading()->text(), QStringLiteral("The catalogue view restarted"))
+            << "no more reloads by itself";
+        ASSERT_TRUE(parts().browser()->notice().offersRetry());
+    }
+
+    // Retry on "No catalogue page" with the machine's drive not there at
+    // start: mapped to a folder that is missing, or in a drives folder
+    // that lacks its folder. The folder comes, then Retry.
+    void retryFindsTheDriveMountedSince(bool fromDrivesFolder, const std::string& tried)
+    {
+        const QString install = installWith("LATE", {});
+        std::filesystem::remove_all(scratch_.path() / "install/drives");
+        QuorantSettings settings = quickSettings(install, machine(L"LATE"));
+        if (fromDrivesFolder) {
+            settings.drives().clear();
+            settings.setDrivesDirectory(install + QStringLiteral("/drives"));
+        }
+        open(settings);
+        ASSERT_TRUE(waitForHeading(QStringLiteral("No catalogue page")));
+        const std::string log = errorLog();
+        EXPECT_NE(log.find("Navigate: the address is empty; looked for D:\\\\Documentation\\\\LATE\\\\"),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find(tried), std::string::npos) << log;
+
+        scratch_.write("install/drives/D/Documentation/LATE/Start.html", page("Late Page"));
+        ASSERT_TRUE(parts().browser()->notice().offersRetry());
+        const_cast<PanelNotice&>(parts().browser()->notice()).retry();
+        ASSERT_TRUE(waitUntil([&] { return !parts().control().members().StartPage.empty(); }))
+            << "the control built anew";
+        EXPECT_TRUE(waitForHeading(QStringLiteral("Late Page")));
+        EXPECT_EQ(parts().control().members().StartPage, L"D:\\Documentation\\LATE\\Start.html");
+    }
 
     QTcpServer silent_;
     QList<QTcpSocket*> held_;
@@ -118,10 +175,29 @@ void keepPanelWarning(QtMsgType type, const QMessageLogContext&, const QString& 
     }
 }
 
-std::string page(const std::string& title, const std::string& body = {})
+// A page whose link over its top (where followLink presses) leads on.
+std::string linkPage(const std::string& title, const std::string& href, const std::string& body = {})
 {
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
-           "</title><style>body{margin:0}</style></head><body>" + body + "<h1>" + title + "</h1></body></html>";
+    return page(title, "<a style=\"display:block;height:300px\" href=\"" + href + "\">" + href + "</a>" + body);
+}
+
+// A script that loops for ever once the page has loaded.
+const std::string LoopLater = "<script>setTimeout(function(){for(;;){}},300)</script>";
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The peak a report names ("its memory peaked at N MiB"), -1 without one.
+long reportedPeakMib(const std::string& log)
+{
+    const std::string mark = "its memory peaked at ";
+    const std::size_t at = log.rfind(mark);
+    return at == std::string::npos ? -1 : std::stol(log.substr(at + mark.size()));
 }
 
 // One fault: the catalogue it meets, what brings it about once the start
@@ -145,6 +221,7 @@ public:
     // Access for the table's functions.
     using FaultTable::clickFooterButton;
     using FaultTable::errorLog;
+    using FaultTable::followLink;
     using FaultTable::headings_;
     using FaultTable::held_;
     using FaultTable::machine;
@@ -154,10 +231,13 @@ public:
     using FaultTable::scratch_;
     using FaultTable::silentUrl;
     using FaultTable::view_;
+    using FaultTable::waitForHeading;
     using FaultTable::waitUntil;
 
     std::shared_ptr<ProcessVariableStore> variables = machine(L"FAULT");
     std::string designation = "FAULT";
+    // The renderer's peak memory before the fault, in KiB.
+    long peakBeforeKib = 0;
 };
 
 TEST_P(FaultTableTest, RecoversReportsAndKeepsItsBound)
@@ -210,7 +290,7 @@ const Fault Faults[] = {
          ::kill(static_cast<pid_t>(test.rendererPid()), SIGKILL);
      },
      QStringLiteral("Fault Start"),
-     "was killed (signal 9), its memory last seen at",
+     "was killed (signal 9), its memory peaked at",
      3000,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
@@ -221,13 +301,48 @@ const Fault Faults[] = {
      {{"Start.html", StartPage}},
      nullptr,
      [](FaultTable& t) {
-         static_cast<FaultTableTest&>(t).runInPage(
-             QStringLiteral("const hoard = []; for (;;) hoard.push(new Array(1 << 20).fill(1.5));"));
+         auto& test = static_cast<FaultTableTest&>(t);
+         test.peakBeforeKib = peakResidentKib(test.rendererPid());
+         // 1 MiB each 20 ms: the renderer, too busy to answer, dies a
+         // second later, well after its last answer.
+         test.runInPage(QStringLiteral("const hoard = []; for (;;) { hoard.push(new Array(1 << 17).fill(1.5));"
+                                       "const until = Date.now() + 20; while (Date.now() < until) {} }"));
      },
      QStringLiteral("Fault Start"),
-     "ran out of memory (or failed a check: signal 5), its memory last seen at",
+     "ran out of memory (or failed a check: signal 5), its memory peaked at",
      5000,
-     nullptr},
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         ASSERT_GT(test.peakBeforeKib, 0);
+         EXPECT_GE(reportedPeakMib(test.errorLog()), test.peakBeforeKib / 1024 + 24)
+             << "the peak, not the memory at the last answer\n"
+             << test.errorLog();
+         EXPECT_NE(test.errorLog().find("Start.html again in 200 ms"), std::string::npos) << "loaded again once";
+     }},
+    {"PageDiesOfMemoryTwice",
+     {{"Start.html", StartPage},
+      {"two.html",
+       page("Memory Hog", "<script>const hoard=[];for(;;)hoard.push(new Array(1<<20).fill(1.5));</script>")}},
+     nullptr,
+     [](FaultTable& t) {
+         QTest::mouseClick(static_cast<FaultTableTest&>(t).parts().browser()->focusProxy(), Qt::LeftButton, {},
+                           QPoint(50, 50));
+     },
+     QStringLiteral("Fault Start"),
+     "ran out of memory (or failed a check: signal 5)",
+     8000,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         ASSERT_TRUE(test.waitUntil([&] { return occurrences(test.errorLog(), "ran out of memory") == 2; }, 5000))
+             << test.errorLog();
+         ASSERT_TRUE(test.waitForHeading(QStringLiteral("Fault Start")));
+         QTest::qWait(1000);
+         const std::string log = test.errorLog();
+         EXPECT_EQ(occurrences(log, "ran out of memory"), 2u) << log;
+         EXPECT_EQ(occurrences(log, "two.html again in"), 1u) << "loaded again once\n" << log;
+         EXPECT_NE(log.find("going to file://"), std::string::npos) << log;
+         EXPECT_EQ(test.parts().browser()->history()->currentItemIndex(), 0) << "back, not a new entry";
+     }},
     {"ScriptLoop",
      {{"Start.html", StartPage}},
      nullptr,
@@ -238,6 +353,75 @@ const Fault Faults[] = {
      [](FaultTable& t) {
          EXPECT_NE(static_cast<FaultTableTest&>(t).errorLog().find("procedure=\"WebBrowser_NotResponding\""),
                    std::string::npos);
+     }},
+    {"LoopAfterLoad",
+     {{"Start.html", StartPage}, {"two.html", page("Loops Later", LoopLater)}},
+     nullptr,
+     [](FaultTable& t) { static_cast<FaultTableTest&>(t).followLink(QStringLiteral("Loops Later")); },
+     QStringLiteral("Fault Start"),
+     "two.html did not answer for",
+     6000,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         // Longer than a hang takes: shown again, the page would hang again.
+         QTest::qWait(2500);
+         const std::string log = test.errorLog();
+         EXPECT_EQ(occurrences(log, "did not answer"), 1u) << log;
+         EXPECT_NE(log.find("; going to file://"), std::string::npos) << log;
+         EXPECT_EQ(test.parts().heading()->text(), QStringLiteral("Fault Start"));
+         EXPECT_EQ(test.parts().browser()->history()->currentItemIndex(), 0);
+     }},
+    {"BackPressedDuringAHang",
+     {{"Start.html", StartPage},
+      {"two.html", linkPage("Fault Two", "three.html")},
+      {"three.html", page("Loops Later", LoopLater)}},
+     nullptr,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         test.followLink(QStringLiteral("Fault Two"));
+         test.followLink(QStringLiteral("Loops Later"));
+         QTest::qWait(700);
+         // Twice: the recovery alone goes back to the page before.
+         test.clickFooterButton(5);
+         test.clickFooterButton(5);
+     },
+     QStringLiteral("Fault Start"),
+     "three.html did not answer for",
+     6000,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         EXPECT_EQ(test.parts().browser()->history()->currentItemIndex(), 0);
+         EXPECT_EQ(occurrences(test.errorLog(), "did not answer"), 1u) << test.errorLog();
+     }},
+    {"WorkerLoop",
+     {{"Start.html", StartPage},
+      {"two.html", page("Busy Worker", "<script>new Worker('spin.js');</script>")},
+      {"spin.js", "for (;;) {}"}},
+     nullptr,
+     [](FaultTable& t) { static_cast<FaultTableTest&>(t).followLink(QStringLiteral("Busy Worker")); },
+     QStringLiteral("Fault Start"),
+     "two.html kept its renderer busy (50 % of a core or more) for",
+     10000,
+     [](FaultTable& t) {
+         const std::string log = static_cast<FaultTableTest&>(t).errorLog();
+         EXPECT_NE(log.find("procedure=\"WebBrowser_RendererBusy\""), std::string::npos) << log;
+         EXPECT_EQ(log.find("did not answer"), std::string::npos) << "the page itself answered\n" << log;
+     }},
+    {"WindowsOpenedOnLoad",
+     {{"Start.html", StartPage},
+      {"two.html", page("Opens Windows", "<script>for(var i=0;i<20;i++)window.open('two.html?'+i);</script>")}},
+     nullptr,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         test.followLink(QStringLiteral("Opens Windows"));
+         QTest::qWait(1000);
+         test.clickFooterButton(5);
+     },
+     QStringLiteral("Fault Start"),
+     "",
+     3000,
+     [](FaultTable& t) {
+         EXPECT_EQ(static_cast<FaultTableTest&>(t).parts().browser()->history()->count(), 2) << "no window opened";
      }},
     {"StalledHttpLoad",
      {{"Start.html", StartPage}},
@@ -396,16 +580,8 @@ TEST_F(RecoveryTest, RepeatedEndsLeaveTheNoticeWithRetryWhichBringsThePageBack)
 {
     open(quickSettings(installWith("FAULT", {{"Start.html", StartPage}}), machine(L"FAULT")));
     ASSERT_TRUE(waitForHeading(QStringLiteral("Fault Start")));
-    for (int end = 1; end <= quickRecovery().restartLimit(); ++end) {
-        ASSERT_TRUE(waitUntil([&] { return rendererPid() > 0 && !parts().browser()->isNoticeShown(); }))
-            << "end " << end;
-        ::kill(static_cast<pid_t>(rendererPid()), SIGKILL);
-        ASSERT_TRUE(waitForHeading(Restarted)) << "end " << end;
-    }
-    QTest::qWait(1500);
+    endUntilRetry();
     const PanelNotice& notice = parts().browser()->notice();
-    EXPECT_EQ(parts().heading()->text(), Restarted) << "no more reloads by itself";
-    ASSERT_TRUE(notice.offersRetry());
     EXPECT_NE(errorLog().find("4 ends within 30 s, waiting for Retry"), std::string::npos) << errorLog();
 
     const_cast<PanelNotice&>(notice).retry();
@@ -413,23 +589,37 @@ TEST_F(RecoveryTest, RepeatedEndsLeaveTheNoticeWithRetryWhichBringsThePageBack)
     EXPECT_FALSE(parts().browser()->isNoticeShown());
 }
 
+TEST_F(RecoveryTest, TheOperatorsBackOrRefreshOutOfRetryStartsTheCountOfEndsAnew)
+{
+    for (const int button : {5, 8}) {
+        SCOPED_TRACE(button);
+        open(quickSettings(installWith("FAULT", {{"Start.html", StartPage}, {"two.html", page("Fault Two")}}),
+                           machine(L"FAULT")));
+        ASSERT_TRUE(waitForHeading(QStringLiteral("Fault Start")));
+        followLink(QStringLiteral("Fault Two"));
+        endUntilRetry();
+        clickFooterButton(button);
+        const QString shown = button == 5 ? QStringLiteral("Fault Start") : QStringLiteral("Fault Two");
+        ASSERT_TRUE(waitForHeading(shown));
+        ASSERT_TRUE(waitUntil([&] { return rendererPid() > 0 && !parts().browser()->isBusy(); }));
+        // One end more: the page again by itself, no Retry.
+        ::kill(static_cast<pid_t>(rendererPid()), SIGKILL);
+        ASSERT_TRUE(waitForHeading(Restarted));
+        EXPECT_FALSE(parts().browser()->notice().offersRetry()) << errorLog();
+        EXPECT_TRUE(waitForHeading(shown));
+        view_.reset();
+        std::filesystem::remove_all(scratch_.path() / "install");
+    }
+}
+
 TEST_F(RecoveryTest, RetryOnNoCataloguePageFindsADriveMountedSince)
 {
-    const QString install = installWith("LATE", {});
-    std::filesystem::remove_all(scratch_.path() / "install/drives");
-    open(quickSettings(install, machine(L"LATE")));
-    ASSERT_TRUE(waitForHeading(QStringLiteral("No catalogue page")));
-    const std::string log = errorLog();
-    EXPECT_NE(log.find("Navigate: the address is empty; looked for D:\\\\Documentation\\\\LATE\\\\"), std::string::npos)
-        << log;
-    EXPECT_NE(log.find("/install/drives/D of drive D: is missing"), std::string::npos) << log;
+    retryFindsTheDriveMountedSince(false, "/install/drives/D of drive D: is missing");
+}
 
-    scratch_.write("install/drives/D/Documentation/LATE/Start.html", page("Late Page"));
-    ASSERT_TRUE(parts().browser()->notice().offersRetry());
-    const_cast<PanelNotice&>(parts().browser()->notice()).retry();
-    ASSERT_TRUE(waitUntil([&] { return !parts().control().members().StartPage.empty(); })) << "the control built anew";
-    EXPECT_TRUE(waitForHeading(QStringLiteral("Late Page")));
-    EXPECT_EQ(parts().control().members().StartPage, L"D:\\Documentation\\LATE\\Start.html");
+TEST_F(RecoveryTest, RetryOnNoCataloguePageMapsTheDrivesFolderAgain)
+{
+    retryFindsTheDriveMountedSince(true, "drive D: is not mapped");
 }
 
 } // namespace

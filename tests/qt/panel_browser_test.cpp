@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QWebEngineHistory>
 #include <QWebEngineSettings>
 #include <QWheelEvent>
 
@@ -31,7 +32,7 @@ TEST_F(PanelBrowserTest, ARefusedAddressIsReportedOncePerPageAndNoticedEachTime)
 {
     writePage("LINKS", "Start.html", LinksPage);
     openMachine(L"LINKS", QStringLiteral("Links"));
-    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::posted);
+    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::presented);
     clickElement(QStringLiteral("passwd"));
     ASSERT_TRUE(waitUntil([&] { return notices.size() == 1; }, 5000));
     QTest::mouseClick(parts().browser()->viewNotice()->okButton(), Qt::LeftButton);
@@ -140,7 +141,7 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
               "document.title='answer '+JSON.stringify(answer)+' '+sure;"
               "setTimeout(function(){for(var i=0;;i++)alert('alert '+i);},0);</script>");
     openMachine(L"LINKS", QStringLiteral("Links"));
-    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::posted);
+    QSignalSpy notices(parts().browser()->viewNotice(), &qt::ViewNotice::presented);
     clickElement(QStringLiteral("alerts"));
     ASSERT_TRUE(waitForHeading(QStringLiteral("answer \"\" false"))) << "prompt answers empty, confirm Cancel";
     // The loop is stopped, the panel's page says so, and Back leads to the
@@ -158,8 +159,8 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
     EXPECT_TRUE(notices.at(2).at(1).toString().startsWith(QStringLiteral("alert 0")));
     EXPECT_TRUE(
         notices.at(2).at(1).toString().endsWith(QStringLiteral("Further messages of this page are not shown.")));
-    for (const QList<QVariant>& posted : notices)
-        EXPECT_FALSE(posted.at(1).toString().contains(installation())) << "no host path";
+    for (const QList<QVariant>& presented : notices)
+        EXPECT_FALSE(presented.at(1).toString().contains(installation())) << "no host path";
     qt::ViewNotice& notice = *parts().browser()->viewNotice();
     clickFooterButton(5);
     EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
@@ -169,19 +170,28 @@ TEST_F(PanelBrowserTest, PageDialogsAreNoticesAnsweredAtOnceAndAnAlertLoopIsStop
     EXPECT_EQ(pressed.size(), 1);
 }
 
-TEST_F(PanelBrowserTest, WindowOpenShowsAnAllowedAddressHereAndARefusedOneNowhere)
+TEST_F(PanelBrowserTest, WindowOpenAtTheOperatorsTouchShowsAnAllowedAddressHereAndARefusedOneNowhere)
 {
-    writePage("LINKS", "Start.html", LinksPage);
-    writePage("LINKS", "page2.html", "<!DOCTYPE html><title>Page Two</title>");
-    openMachine(L"LINKS", QStringLiteral("Links"));
+    writePage("OPEN", "Start.html",
+              "<!DOCTYPE html><title>Opener</title><style>button{display:block;height:60px}</style>"
+              "<button id=\"two\" onclick=\"window.open('page2.html')\">two</button>"
+              "<button id=\"passwd\" onclick=\"window.open('file:///etc/passwd')\">passwd</button>");
+    writePage("OPEN", "page2.html", "<!DOCTYPE html><title>Page Two</title>");
+    openMachine(L"OPEN", QStringLiteral("Opener"));
+    // Without a touch (a script's own, a timer's) no window opens at all.
     evaluate(QStringLiteral("window.open('page2.html'), 0"));
+    evaluate(QStringLiteral("setTimeout(function(){window.open('page2.html')},0), 0"));
+    QTest::qWait(1000);
+    EXPECT_EQ(shownFile(), QStringLiteral("Start.html"));
+    EXPECT_EQ(parts().browser()->history()->count(), 1);
+    clickElement(QStringLiteral("two"));
     ASSERT_TRUE(waitForHeading(QStringLiteral("Page Two")));
-    evaluate(QStringLiteral("window.open('file:///etc/passwd'), 0"));
-    ASSERT_TRUE(waitUntil([&] { return parts().browser()->viewNotice()->isVisible(); }, 5000));
-    EXPECT_EQ(shownFile(), QStringLiteral("page2.html"));
-    EXPECT_NE(errorLog().find("Address refused: file:///etc/passwd"), std::string::npos);
     clickFooterButton(5);
-    EXPECT_TRUE(waitForHeading(QStringLiteral("Links")));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Opener")));
+    ASSERT_TRUE(waitUntil([&] { return !parts().browser()->isBusy(); }));
+    clickElement(QStringLiteral("passwd"));
+    ASSERT_TRUE(waitUntil([&] { return parts().browser()->viewNotice()->isVisible(); }, 5000));
+    EXPECT_NE(errorLog().find("Address refused: file:///etc/passwd"), std::string::npos);
 }
 
 // An engine built without its PDF viewer downloads PDFs instead.
@@ -262,6 +272,49 @@ TEST_F(PanelBrowserTest, ScrollbarsAreWideUnlessTurnedOffOrThePageStylesItsOwn)
         else
             EXPECT_LT(evaluate(scrollbar).toInt(), 32);
         view_.reset();
+    }
+}
+
+TEST_F(PanelBrowserTest, TheWideScrollbarsStayAfterAPanelPage)
+{
+    // Each panel page is one of another origin in the page's renderer.
+    writePage("LONG", "Start.html",
+              std::string("<!DOCTYPE html><title>Long</title><body style=\"margin:0;font-size:40px\">"
+                          "<a id=\"alerts\" href=\"alerts.html\">alerts</a>"
+                          "<a id=\"passwd\" href=\"file:///etc/passwd\">passwd</a>") +
+                  "<script>for(var i=0;i<300;i++)document.write('<p>Line '+i+'</p>');</script></body>");
+    writePage("LONG", "alerts.html",
+              "<!DOCTYPE html><title>Alerts</title><script>setTimeout(function(){for(;;)alert('a');},0);</script>");
+    openMachine(L"LONG", QStringLiteral("Long"));
+    const QString scrollbar = QStringLiteral("window.innerWidth-document.documentElement.clientWidth");
+    const auto settled = [&](const QString& heading) {
+        return waitUntil([&] { return parts().heading()->text() == heading && !parts().browser()->isBusy(); });
+    };
+    clickElement(QStringLiteral("alerts"));
+    ASSERT_TRUE(settled(QStringLiteral("Page stopped")));
+    clickFooterButton(5);
+    ASSERT_TRUE(settled(QStringLiteral("Long")));
+    EXPECT_EQ(evaluate(scrollbar).toInt(), 32) << "back";
+    // A refresh, a link, and after another kind of panel page.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QSignalSpy loaded(parts().browser(), &QWebEngineView::loadFinished);
+        if (round == 0)
+            clickFooterButton(8);
+        else if (round == 1)
+            evaluate(QStringLiteral("location.href='Start.html?again', 0"));
+        else
+            parts().browser()->open(QUrl(QStringLiteral("http://example.com/")));
+        ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty() && !parts().browser()->isBusy(); }));
+        if (round == 2) {
+            ASSERT_EQ(parts().heading()->text(), QStringLiteral("Address not available"));
+            clickFooterButton(5);
+            ASSERT_TRUE(settled(QStringLiteral("Long")));
+            loaded.clear();
+            clickFooterButton(8);
+            ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty() && !parts().browser()->isBusy(); }));
+        }
+        EXPECT_EQ(evaluate(scrollbar).toInt(), 32);
     }
 }
 

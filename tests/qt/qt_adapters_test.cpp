@@ -275,7 +275,7 @@ TEST(ViewNoticeTest, DrawsItsDarkBackground)
     QWidget page;
     page.resize(1000, 600);
     ViewNotice notice(&page);
-    notice.post(QStringLiteral("Not available on this panel"), QStringLiteral("This panel does not open mailto:x"));
+    notice.present(QStringLiteral("Not available on this panel"), QStringLiteral("This panel does not open mailto:x"));
     const QImage drawn = notice.grab().toImage();
     ASSERT_FALSE(drawn.isNull());
     EXPECT_EQ(drawn.pixelColor(20, drawn.height() - 10), QColor(0x1d, 0x3b, 0x5c));

@@ -96,7 +96,7 @@ void BrowserAdapter::goForward()
     view_.resetZoom();
     if (!view_.history()->canGoForward())
         throw Failure::automation(errors::UnspecifiedAutomationFailure);
-    view_.forward();
+    view_.goForward();
 }
 
 void BrowserAdapter::stop()

@@ -14,9 +14,11 @@ constexpr QLatin1String EngineRefusal("Not allowed to load local resource: ");
 CataloguePage::CataloguePage(QObject* parent) : QWebEnginePage(parent)
 {
     // Never opened in a window of its own: the view shows the address, so
-    // Back returns to the page that asked.
+    // Back returns to the page that asked. Only at the operator's touch: a
+    // page that opens windows by itself (on load, in a loop) would leave
+    // Back nothing but more of them.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-        if (request.requestedUrl().isValid() && !request.requestedUrl().isEmpty())
+        if (request.isUserInitiated() && request.requestedUrl().isValid() && !request.requestedUrl().isEmpty())
             emit sameViewRequested(request.requestedUrl());
     });
 }
@@ -70,8 +72,8 @@ void CataloguePage::noticeFor(const QUrl& securityOrigin, PageDialogs::Kind kind
     if (securityOrigin.scheme() != url().scheme() || securityOrigin.host() != url().host())
         return;
     const PageDialogs::Notice notice = dialogs_.notice(kind, message);
-    if (!notice.caption.isEmpty())
-        emit dialogNotice(notice.caption, notice.text);
+    if (!notice.title.isEmpty())
+        emit dialogNotice(notice.title, notice.text);
     if (dialogs_.becameRunaway())
         emit runaway();
 }

@@ -9,12 +9,13 @@ namespace quorant::qt {
 
 // The page of the catalogue browser: a panel's page. Navigations the page
 // starts (links, scripts, forms, redirects) keep to the navigation policy;
-// those the browser starts itself were checked before. New windows are
-// asked for in the same view; dialogs are answered at once and shown as
-// notices; no desktop file dialog opens. The catalogue's script console is
-// not the panel's business, so its messages are dropped; but the engine
-// tells there, and only there, that it refused a link of its own schemes
-// (view-source:, chrome:), which counts as a refused navigation.
+// those the browser starts itself were checked before. New windows the
+// operator opens are asked for in the same view, others not at all;
+// dialogs are answered at once and shown as notices; no desktop file
+// dialog opens. The catalogue's script console is not the panel's
+// business, so its messages are dropped; but the engine tells there, and
+// only there, that it refused a link of its own schemes (view-source:,
+// chrome:), which counts as a refused navigation.
 class CataloguePage : public QWebEnginePage {
     Q_OBJECT
 
@@ -29,9 +30,10 @@ public:
 signals:
     // A navigation of the page that the policy refused.
     void addressRefused(const QUrl& url);
-    // target=_blank, window.open: the address to show in this view instead.
+    // target=_blank, window.open at the operator's touch: the address to
+    // show in this view instead.
     void sameViewRequested(const QUrl& url);
-    void dialogNotice(const QString& caption, const QString& text);
+    void dialogNotice(const QString& title, const QString& text);
     // The page keeps opening dialogs: its script runs in a loop, and its
     // renderer answers nothing else.
     void runaway();

@@ -8,16 +8,16 @@ PageDialogs::Notice PageDialogs::notice(Kind kind, const QString& message)
         ++count_;
     if (count_ > ShownPerPage)
         return {};
-    QString caption;
+    QString title;
     switch (kind) {
-    case Kind::Alert: caption = QStringLiteral("Message of this page"); break;
-    case Kind::Confirm: caption = QStringLiteral("Question of this page, answered with Cancel"); break;
-    case Kind::Prompt: caption = QStringLiteral("Question of this page, answered with no entry"); break;
+    case Kind::Alert: title = QStringLiteral("Message of this page"); break;
+    case Kind::Confirm: title = QStringLiteral("Question of this page, answered with Cancel"); break;
+    case Kind::Prompt: title = QStringLiteral("Question of this page, answered with no entry"); break;
     }
     QString text = message;
     if (count_ == ShownPerPage)
         text += QStringLiteral("\n\nFurther messages of this page are not shown.");
-    return {caption, text};
+    return {title, text};
 }
 
 } // namespace quorant::qt

@@ -16,13 +16,13 @@ public:
 
     enum class Kind { Alert, Confirm, Prompt };
     struct Notice {
-        QString caption;
+        QString title;
         QString text;
     };
 
     // A new page: its dialogs count from 0.
     void newPage() noexcept { count_ = 0; }
-    // The notice for the page's next dialog; an empty caption when it is
+    // The notice for the page's next dialog; an empty title when it is
     // not to be shown. The last shown one says that more are suppressed.
     Notice notice(Kind kind, const QString& message);
     // True once, at the dialog that makes the page a runaway.

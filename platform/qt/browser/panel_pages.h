@@ -14,7 +14,7 @@ enum class PanelPage {
     LoadFailed,       // any other failed load
     TimedOut,         // a load that did not end in time
     Stopped,          // a load stopped before anything was shown
-    DocumentNotShown, // a download, or a PDF the engine cannot show
+    DocumentNotShown, // a file the engine would save, or a PDF it cannot show
     Runaway,          // a page whose script kept opening dialogs
 };
 

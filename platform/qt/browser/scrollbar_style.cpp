@@ -19,10 +19,12 @@ QWebEngineScript wideScrollbarScript()
     // The style goes in first, before the page's own, which may still
     // change it, and as soon as the page has its root element: one added
     // once the page has been read has the engine style all of it again
-    // (over a second on a parts list of 10,000 rows).
+    // (over a second on a parts list of 10,000 rows). Run again on a
+    // document that has the style, it does nothing.
     script.setSourceCode(
         QStringLiteral(
-            "(function(){var style=document.createElement('style');style.textContent='%1';"
+            "(function(){if(document.getElementById('quorant-wide-scrollbars'))return;"
+            "var style=document.createElement('style');style.id='quorant-wide-scrollbars';style.textContent='%1';"
             "var add=function(){var root=document.documentElement;root.insertBefore(style,root.firstChild);};"
             "if(document.documentElement){add();return;}"
             "var watch=new MutationObserver(function(){"

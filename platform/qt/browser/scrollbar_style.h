@@ -10,7 +10,7 @@ constexpr int WideScrollbarWidth = 32;
 constexpr int EngineScrollbarWidth = 16;
 
 // A script that gives every page and frame scrollbars of
-// WideScrollbarWidth pixels, in the panel's colours.
+// WideScrollbarWidth pixels, in the panel's colours; safe to run again.
 QWebEngineScript wideScrollbarScript();
 
 } // namespace quorant::qt

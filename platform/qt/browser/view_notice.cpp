@@ -12,7 +12,7 @@ namespace {
 
 const char* const Style = "QFrame#viewNotice{background:#1d3b5c;border:3px solid #c8d1db;border-radius:10px}"
                           "QLabel{color:white;background:transparent}"
-                          "QLabel#caption{color:#c8d1db;font-size:16px;font-weight:bold}"
+                          "QLabel#title{color:#c8d1db;font-size:16px;font-weight:bold}"
                           "QLabel#text{font-size:22px}"
                           "QPushButton{font-size:22px;font-weight:bold;color:#1d3b5c;background:#e4e9ef;"
                           "border:2px solid #c8d1db;border-radius:8px;min-width:120px;min-height:56px}"
@@ -21,21 +21,21 @@ const char* const Style = "QFrame#viewNotice{background:#1d3b5c;border:3px solid
 } // namespace
 
 ViewNotice::ViewNotice(QWidget* parent)
-    : QFrame(parent), caption_(new QLabel(this)), text_(new QLabel(this)),
+    : QFrame(parent), title_(new QLabel(this)), text_(new QLabel(this)),
       ok_(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("viewNotice"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QString::fromLatin1(Style));
-    caption_->setObjectName(QStringLiteral("caption"));
+    title_->setObjectName(QStringLiteral("title"));
     text_->setObjectName(QStringLiteral("text"));
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText);
-    caption_->setTextFormat(Qt::PlainText);
+    title_->setTextFormat(Qt::PlainText);
     ok_->setFocusPolicy(Qt::NoFocus);
 
     auto* words = new QVBoxLayout;
-    words->addWidget(caption_);
+    words->addWidget(title_);
     words->addWidget(text_, 1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 14);
@@ -47,14 +47,14 @@ ViewNotice::ViewNotice(QWidget* parent)
     hide();
 }
 
-void ViewNotice::post(const QString& caption, const QString& text)
+void ViewNotice::present(const QString& title, const QString& text)
 {
-    emit posted(caption, text);
+    emit presented(title, text);
     if (isVisible()) {
-        waiting_ << Entry{caption, text};
+        waiting_ << Entry{title, text};
         return;
     }
-    showEntry({caption, text});
+    showEntry({title, text});
 }
 
 void ViewNotice::clear()
@@ -63,13 +63,13 @@ void ViewNotice::clear()
     hide();
 }
 
-QString ViewNotice::caption() const { return caption_->text(); }
+QString ViewNotice::title() const { return title_->text(); }
 
 QString ViewNotice::text() const { return text_->text(); }
 
 void ViewNotice::showEntry(const Entry& entry)
 {
-    caption_->setText(entry.caption);
+    title_->setText(entry.title);
     // A page's message may be long; the notice keeps to the top of the view.
     text_->setText(entry.text.size() > 600 ? entry.text.left(600) + QStringLiteral("...") : entry.text);
     place();

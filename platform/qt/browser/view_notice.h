@@ -18,31 +18,31 @@ public:
     // Placed over the parent, which it follows as it is resized.
     explicit ViewNotice(QWidget* parent);
 
-    void post(const QString& caption, const QString& text);
+    void present(const QString& title, const QString& text);
     // Closes the notice and drops those waiting.
     void clear();
 
-    QString caption() const;
+    QString title() const;
     QString text() const;
     qsizetype waiting() const noexcept { return waiting_.size(); }
     QPushButton* okButton() const noexcept { return ok_; }
 
 signals:
-    void posted(const QString& caption, const QString& text);
+    void presented(const QString& title, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry {
-        QString caption;
+        QString title;
         QString text;
     };
     void showEntry(const Entry& entry);
     void next();
     void place();
 
-    QLabel* caption_;
+    QLabel* title_;
     QLabel* text_;
     QPushButton* ok_;
     QList<Entry> waiting_;

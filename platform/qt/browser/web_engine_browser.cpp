@@ -13,6 +13,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
 
 #include <csignal>
 #include <sys/types.h>
@@ -46,15 +47,17 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     // shows the same page again.
     connect(this, &QWebEngineView::urlChanged, this, &WebEngineBrowser::newPage);
     connect(page_, &QWebEnginePage::loadingChanged, this, &WebEngineBrowser::loadEnded);
+    connect(page_, &QWebEnginePage::loadFinished, this, &WebEngineBrowser::renewScripts);
     connect(page_, &CataloguePage::addressRefused, this, &WebEngineBrowser::refuse);
     connect(page_, &CataloguePage::sameViewRequested, this, &WebEngineBrowser::open);
-    connect(page_, &CataloguePage::dialogNotice, viewNotice_, &ViewNotice::post);
+    connect(page_, &CataloguePage::dialogNotice, viewNotice_, &ViewNotice::present);
     // After the dialog's answer has gone back to the page.
     connect(page_, &CataloguePage::runaway, this, &WebEngineBrowser::stopRunaway, Qt::QueuedConnection);
     connect(page_, &QWebEnginePage::printRequested, this, [this] {
-        viewNotice_->post(QStringLiteral("Not available"), QStringLiteral("Printing is not available on this panel."));
+        viewNotice_->present(QStringLiteral("Not available"),
+                             QStringLiteral("Printing is not available on this panel."));
     });
-    connect(page_->profile(), &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::refuseDownload);
+    connect(page_->profile(), &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::refuseSaving);
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, &WebEngineBrowser::showRunawayPage,
             Qt::QueuedConnection);
     auto* resetZoomKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
@@ -139,21 +142,27 @@ void WebEngineBrowser::stopLoading()
 
 void WebEngineBrowser::refresh()
 {
-    if (!stoppedAddress_.isEmpty() && url() == stoppedPageUrl_) {
+    if (!stoppedAddress_.isEmpty() && url() == stoppedPageUrl_)
         open(stoppedAddress_);
-        return;
-    }
-    reload();
+    else
+        reload();
+    emit operatorNavigated();
 }
 
 void WebEngineBrowser::goBack()
 {
     QWebEngineHistory& pages = *history();
-    if (!runawayPageUrl_.isEmpty() && url() == runawayPageUrl_ && pages.currentItemIndex() >= 2) {
+    if (!runawayPageUrl_.isEmpty() && url() == runawayPageUrl_ && pages.currentItemIndex() >= 2)
         pages.goToItem(pages.itemAt(pages.currentItemIndex() - 2));
-        return;
-    }
-    back();
+    else
+        back();
+    emit operatorNavigated();
+}
+
+void WebEngineBrowser::goForward()
+{
+    forward();
+    emit operatorNavigated();
 }
 
 void WebEngineBrowser::setPolicy(const NavigationPolicy& policy, const QMap<QChar, QString>& drives)
@@ -189,8 +198,8 @@ QString WebEngineBrowser::locationName() const
 void WebEngineBrowser::refuse(const QUrl& url)
 {
     // The address on a line of its own, where a path breaks at its folders.
-    viewNotice_->post(QStringLiteral("Not available on this panel"),
-                      QStringLiteral("This panel does not open\n%1").arg(addressForUrl(url, drives_)));
+    viewNotice_->present(QStringLiteral("Not available on this panel"),
+                         QStringLiteral("This panel does not open\n%1").arg(addressForUrl(url, drives_)));
     if (!refusedOnPage_.contains(url)) {
         refusedOnPage_.insert(url);
         emit addressRefused(url);
@@ -214,6 +223,30 @@ void WebEngineBrowser::newPage()
     page_->newPage();
 }
 
+void WebEngineBrowser::renewScripts()
+{
+    // The engine loses the page's scripts on the way: when a page of
+    // another origin takes the renderer's main frame (any panel page, and
+    // the page after one), the frame it leaves takes them along as it
+    // goes, and a renderer replaced after its end may not get them. The
+    // wide scrollbars were gone for the rest of the session. So once a
+    // page has loaded they are given again, as new scripts, and run in it
+    // (each of them does nothing where it has already run).
+    QWebEngineScriptCollection& scripts = page_->scripts();
+    const QList<QWebEngineScript> all = scripts.toList();
+    scripts.clear();
+    for (const QWebEngineScript& script : all) {
+        QWebEngineScript renewed;
+        renewed.setName(script.name());
+        renewed.setSourceCode(script.sourceCode());
+        renewed.setInjectionPoint(script.injectionPoint());
+        renewed.setWorldId(script.worldId());
+        renewed.setRunsOnSubFrames(script.runsOnSubFrames());
+        scripts.insert(renewed);
+        page_->runJavaScript(script.sourceCode(), script.worldId());
+    }
+}
+
 void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
 {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
@@ -233,8 +266,12 @@ void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
         awaitingRunawayPage_ = false;
         runawayPageUrl_ = url();
     }
-    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+    if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
         notice_->dismiss();
+        // An earlier load's error page is gone: a failed load whose
+        // renderer ended (the recovery's) never hears back about it.
+        replacing_ = false;
+    }
     finishLoad();
 }
 
@@ -290,16 +327,17 @@ void WebEngineBrowser::showRunawayPage()
     runawaySubject_ = QString();
 }
 
-void WebEngineBrowser::refuseDownload(QWebEngineDownloadRequest* download)
+// A file the engine would save rather than show ("download" is the word
+// of a load that ended, the control's DownloadComplete).
+void WebEngineBrowser::refuseSaving(QWebEngineDownloadRequest* file)
 {
-    if (download->page() != page_)
+    if (file->page() != page_)
         return;
-    // Nothing is written: the panel has no place for a download.
-    download->cancel();
-    const QString name =
-        download->downloadFileName().isEmpty() ? download->url().fileName() : download->downloadFileName();
-    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(download->url(), drives_) : name,
-                  download->url());
+    // Nothing is written: the panel has no place for a file.
+    file->cancel();
+    const QString name = file->downloadFileName().isEmpty() ? file->url().fileName() : file->downloadFileName();
+    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(file->url(), drives_) : name,
+                  file->url());
 }
 
 } // namespace quorant::qt

@@ -23,7 +23,7 @@ class ViewNotice;
 // The catalogue browser: a QWebEngineView that tells whether it is loading
 // and raises downloadComplete after each finished load, whether or not the
 // page could be shown. Where the engine would show a page of its own (a
-// failed load, a download) it shows a panel page instead; what the page
+// failed load, a file it would save) it shows a panel page instead; what the page
 // may not do, it says in a notice.
 class WebEngineBrowser : public QWebEngineView {
     Q_OBJECT
@@ -60,6 +60,7 @@ public:
     // The page before; from the page that stands for a stopped runaway
     // page, the one before that, where the runaway page was reached from.
     void goBack();
+    void goForward();
 
     // Lays a notice of the panel over the page (see PanelNotice), which
     // is then what the browser shows; a load that ends well removes it.
@@ -93,6 +94,10 @@ signals:
     // A request of the page (an image, a script's XMLHttpRequest or
     // WebSocket, ...) that the policy refused, once for each page shown.
     void requestRefused(const QUrl& url);
+    // The operator went back or forward, or loaded the page again; the
+    // engine has been told (the history's current entry is the one asked
+    // for, even while it loads).
+    void operatorNavigated();
 
 private:
     void refuse(const QUrl& url);
@@ -100,10 +105,11 @@ private:
     void loadEnded(const QWebEngineLoadingInfo& info);
     void replaceErrorPage(PanelPage page, const QString& subject, int attemptsLeft);
     void finishLoad();
-    void refuseDownload(QWebEngineDownloadRequest* download);
+    void refuseSaving(QWebEngineDownloadRequest* file);
     void stopRunaway();
     void showRunawayPage();
     void newPage();
+    void renewScripts();
 
     CataloguePage* page_;
     PageRequestGuard* requestGuard_;

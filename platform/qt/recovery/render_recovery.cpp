@@ -2,16 +2,16 @@
 
 #include "host/failure.h"
 #include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/recovery/renderer_usage.h"
 
 #include <QPointer>
+#include <QWebEngineHistory>
 #include <QWebEngineScript>
 
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 namespace quorant::qt {
 
@@ -20,6 +20,20 @@ namespace {
 const QString RestartedTitle = QStringLiteral("The catalogue view restarted");
 const QString RendererProc = QStringLiteral("WebBrowser_RenderProcessTerminated");
 const QString HangProc = QStringLiteral("WebBrowser_NotResponding");
+const QString BusyProc = QStringLiteral("WebBrowser_RendererBusy");
+
+// A renderer whose threads have used this share of a core or more over
+// the last BusyDeadlineFactor times the ping deadline runs a loop (in a
+// worker, when the page still answers). A catalogue page takes about
+// 0.3 % of a core at rest and 10 % while it is dragged, and all of one
+// only for the second or so that a long page takes to load; a loop takes
+// all of one, or half where it shares its core.
+constexpr int BusyPercent = 50;
+constexpr int BusyDeadlineFactor = 3;
+// How often the memory is read while a ping goes unanswered: a renderer
+// that fills its memory is too busy to answer, and may die of it before
+// the next ping.
+constexpr int MemoryWatchMilliseconds = 100;
 
 QString causeOf(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
 {
@@ -40,31 +54,10 @@ bool outOfMemory(QWebEnginePage::RenderProcessTerminationStatus status, int exit
     return status == QWebEnginePage::CrashedTerminationStatus && exitCode == SIGTRAP;
 }
 
-// The resident size of a process in KiB, 0 when it cannot be read. From
-// the one-line statm with plain calls: it is read on the GUI thread at each
-// answered ping.
-long residentKib(qint64 pid)
-{
-    char path[40];
-    std::snprintf(path, sizeof path, "/proc/%lld/statm", static_cast<long long>(pid));
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    char text[128];
-    const ssize_t length = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    if (length <= 0)
-        return 0;
-    text[length] = '\0';
-    // "size resident shared ...", in pages.
-    long size = 0;
-    long pages = 0;
-    if (std::sscanf(text, "%ld %ld", &size, &pages) != 2)
-        return 0;
-    return pages * (::sysconf(_SC_PAGESIZE) / 1024);
-}
-
 bool isPanelPage(const QUrl& url) { return url.isEmpty() || url.scheme() == QLatin1String("data"); }
+
+// A page, whichever of its places is shown.
+QUrl pageOf(const QUrl& url) { return url.adjusted(QUrl::RemoveFragment); }
 
 } // namespace
 
@@ -73,23 +66,25 @@ RenderRecovery::RenderRecovery(WebEngineBrowser& browser, const RecoverySettings
 {
     clock_.start();
     backOff_.setSingleShot(true);
-    connect(&backOff_, &QTimer::timeout, this, &RenderRecovery::reload);
+    connect(&backOff_, &QTimer::timeout, this, &RenderRecovery::show);
     connect(browser_.page(), &QWebEnginePage::renderProcessTerminated, this, &RenderRecovery::rendererEnded);
-    connect(&browser_, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (ok && !isPanelPage(browser_.url()))
-            lastGoodPage_ = browser_.url();
-    });
+    connect(&browser_, &WebEngineBrowser::operatorNavigated, this, &RenderRecovery::operatorNavigated);
+    memoryWatch_.setInterval(MemoryWatchMilliseconds);
+    connect(&memoryWatch_, &QTimer::timeout, this, [this] { notePeakMemory(browser_.page()->renderProcessPid()); });
     connect(&pinger_, &QTimer::timeout, this, &RenderRecovery::ping);
     pinger_.start(settings_.pingInterval());
 }
 
 void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
 {
-    // A runaway page's renderer ended by the browser on purpose: loading
+    memoryWatch_.stop();
+    // A runaway page's renderer ended by the browser on purpose: showing
     // that page again would only start the loop anew.
     if (browser_.isEndingRunaway()) {
-        endedForHang_ = false;
-        rendererKib_ = 0;
+        badPages_.insert(pageOf(browser_.url()));
+        ending_ = Ending::None;
+        peakKib_ = 0;
+        askedEntry_ = -1;
         pingsAnswered_ = pingsSent_;
         return;
     }
@@ -98,38 +93,86 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
     while (!recentEnds_.isEmpty() && now - recentEnds_.first() > settings_.restartWindow().count())
         recentEnds_.removeFirst();
 
+    const QWebEngineHistory& history = *browser_.history();
     const QUrl shown = browser_.url();
-    reloadTarget_ = endedForHang_ || isPanelPage(shown) ? lastGoodPage_ : shown;
-    const QString page = shown.toDisplayString();
+    const QUrl page = pageOf(shown);
+    const QString name = shown.toDisplayString();
     QString why;
+    QString procName = RendererProc;
     std::int32_t number = errors::UnspecifiedAutomationFailure;
-    if (endedForHang_) {
-        why = QStringLiteral("%1 did not answer for %2 ms; its renderer was ended").arg(page).arg(hangMilliseconds_);
-    } else if (outOfMemory(status, exitCode)) {
-        number = errors::OutOfMemory;
-        why = QStringLiteral("The renderer of %1 ran out of memory (or failed a check: signal %2)")
-                  .arg(page)
-                  .arg(exitCode);
-    } else {
-        why = QStringLiteral("The renderer of %1 %2").arg(page, causeOf(status, exitCode));
+    // Whether the page shown may be loaded again.
+    bool loadAgain = !isPanelPage(shown);
+    switch (ending_) {
+    case Ending::Hang:
+        why = QStringLiteral("%1 did not answer for %2 ms; its renderer was ended")
+                  .arg(name)
+                  .arg(endedAfterMilliseconds_);
+        procName = HangProc;
+        loadAgain = false;
+        break;
+    case Ending::Busy:
+        why = QStringLiteral("%1 kept its renderer busy (%2 % of a core or more) for %3 ms; its renderer was "
+                             "ended")
+                  .arg(name)
+                  .arg(BusyPercent)
+                  .arg(endedAfterMilliseconds_);
+        procName = BusyProc;
+        loadAgain = false;
+        break;
+    case Ending::None:
+        if (outOfMemory(status, exitCode)) {
+            number = errors::OutOfMemory;
+            why = QStringLiteral("The renderer of %1 ran out of memory (or failed a check: signal %2)")
+                      .arg(name)
+                      .arg(exitCode);
+            // Once more, for it may have been the pages before it that
+            // filled the memory; never a second time.
+            if (diedOfMemory_.contains(page))
+                loadAgain = false;
+            diedOfMemory_.insert(page);
+        } else {
+            why = QStringLiteral("The renderer of %1 %2").arg(name, causeOf(status, exitCode));
+        }
+        break;
     }
-    if (rendererKib_ > 0)
-        why += QStringLiteral(", its memory last seen at %1 MiB").arg(rendererKib_ / 1024);
-    rendererKib_ = 0;
-    const QString procName = endedForHang_ ? HangProc : RendererProc;
-    endedForHang_ = false;
+    if (peakKib_ > 0)
+        why += QStringLiteral(", its memory peaked at %1 MiB").arg(peakKib_ / 1024);
+
+    // Where the view goes: where the operator went while the renderer did
+    // not answer, else the page again, else the page before it. A page
+    // with none before it is the start page: once, it is loaded again.
+    const bool wasBad = badPages_.contains(page);
+    const bool asked = askedEntry_ >= 0 && askedEntry_ < history.count() && askedEntry_ != history.currentItemIndex();
+    targetEntry_ = -1;
+    targetAddress_.clear();
+    if (asked) {
+        targetEntry_ = askedEntry_;
+    } else if (loadAgain) {
+        targetAddress_ = shown;
+    } else {
+        targetEntry_ = earlierGoodPage(page);
+        if (targetEntry_ < 0 && ending_ != Ending::None && !wasBad && !isPanelPage(shown))
+            targetAddress_ = shown;
+    }
+    if (!loadAgain && !isPanelPage(shown))
+        badPages_.insert(page);
+    ending_ = Ending::None;
+    peakKib_ = 0;
+    askedEntry_ = -1;
     pingsAnswered_ = pingsSent_;
 
-    const bool giveUp = recentEnds_.size() >= settings_.restartLimit() || reloadTarget_.isEmpty();
-    if (giveUp) {
+    const bool nothingToShow = targetEntry_ < 0 && targetAddress_.isEmpty();
+    if (nothingToShow || recentEnds_.size() >= settings_.restartLimit()) {
+        failedPage_ = isPanelPage(shown) ? QUrl() : shown;
         report_(number,
-                QStringLiteral("%1; %2 ends within %3 s, waiting for Retry")
-                    .arg(why)
-                    .arg(recentEnds_.size())
-                    .arg(settings_.restartWindow().count() / 1000),
+                nothingToShow ? QStringLiteral("%1; no page is left to show, waiting for Retry").arg(why)
+                              : QStringLiteral("%1; %2 ends within %3 s, waiting for Retry")
+                                    .arg(why)
+                                    .arg(recentEnds_.size())
+                                    .arg(settings_.restartWindow().count() / 1000),
                 procName);
         browser_.showNotice(RestartedTitle,
-                            reloadTarget_.isEmpty()
+                            nothingToShow
                                 ? QStringLiteral("The page could not be shown. Press Retry to try again.")
                                 : QStringLiteral("The catalogue view stopped several times in a short time. Press "
                                                  "Retry to show the page again."),
@@ -139,39 +182,77 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
     const qsizetype ends = recentEnds_.size();
     const std::chrono::milliseconds delay = std::min(
         settings_.maxBackOff(), settings_.firstBackOff() * (std::int64_t(1) << std::min<qsizetype>(ends - 1, 20)));
-    report_(
-        number,
-        QStringLiteral("%1; loading %2 again in %3 ms").arg(why, reloadTarget_.toDisplayString()).arg(delay.count()),
-        procName);
+    const QString next =
+        targetEntry_ >= 0
+            ? QStringLiteral("going to %1 in %2 ms").arg(history.itemAt(targetEntry_).url().toDisplayString())
+            : QStringLiteral("loading %1 again in %2 ms").arg(targetAddress_.toDisplayString());
+    report_(number, QStringLiteral("%1; %2").arg(why, next.arg(delay.count())), procName);
     browser_.showNotice(RestartedTitle, QStringLiteral("The page is being shown again."));
     backOff_.start(delay);
 }
 
-void RenderRecovery::reload() { browser_.open(reloadTarget_); }
+int RenderRecovery::earlierGoodPage(const QUrl& failed) const
+{
+    const QWebEngineHistory& history = *browser_.history();
+    for (int entry = history.currentItemIndex() - 1; entry >= 0; --entry) {
+        const QUrl url = history.itemAt(entry).url();
+        if (!isPanelPage(url) && pageOf(url) != failed && !badPages_.contains(pageOf(url)))
+            return entry;
+    }
+    return -1;
+}
+
+void RenderRecovery::show()
+{
+    QWebEngineHistory& history = *browser_.history();
+    if (targetEntry_ >= 0 && targetEntry_ < history.count())
+        history.goToItem(history.itemAt(targetEntry_));
+    else if (!targetAddress_.isEmpty())
+        browser_.open(targetAddress_);
+    else
+        browser_.reload();
+}
 
 void RenderRecovery::retry()
 {
     recentEnds_.clear();
-    if (reloadTarget_.isEmpty())
-        reloadTarget_ = lastGoodPage_;
+    badPages_.clear();
+    diedOfMemory_.clear();
+    if (targetEntry_ < 0 && targetAddress_.isEmpty())
+        targetAddress_ = failedPage_;
     browser_.showNotice(RestartedTitle, QStringLiteral("The page is being shown again."));
-    reload();
+    show();
+}
+
+void RenderRecovery::operatorNavigated()
+{
+    // The operator is in charge: the count of ends starts anew, and a page
+    // waiting to be shown again gives way to the one asked for.
+    recentEnds_.clear();
+    backOff_.stop();
+    // A hung renderer takes no navigation; it is carried out once the
+    // renderer has been replaced.
+    if (pingsAnswered_ < pingsSent_)
+        askedEntry_ = browser_.history()->currentItemIndex();
 }
 
 void RenderRecovery::ping()
 {
     const qint64 pid = browser_.page()->renderProcessPid();
-    if (pid <= 0 || backOff_.isActive() || endedForHang_) {
+    if (pid <= 0 || backOff_.isActive() || ending_ != Ending::None) {
         pingsAnswered_ = pingsSent_;
+        memoryWatch_.stop();
         return;
     }
+    if (endedForBusy(pid))
+        return;
     if (pingsAnswered_ < pingsSent_) {
+        if (!memoryWatch_.isActive())
+            memoryWatch_.start();
         if (pingSentAt_.elapsed() < settings_.pingDeadline().count())
             return;
-        hangMilliseconds_ = pingSentAt_.elapsed();
-        noteRendererMemory(pid);
-        endedForHang_ = true;
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        endedAfterMilliseconds_ = pingSentAt_.elapsed();
+        end(pid, Ending::Hang);
         return;
     }
     const quint64 serial = ++pingsSent_;
@@ -191,14 +272,46 @@ void RenderRecovery::ping()
 void RenderRecovery::pingAnswered(quint64 serial, qint64 pid)
 {
     pingsAnswered_ = std::max(pingsAnswered_, serial);
-    noteRendererMemory(pid);
+    if (pingsAnswered_ == pingsSent_) {
+        memoryWatch_.stop();
+        askedEntry_ = -1;
+    }
+    notePeakMemory(pid);
 }
 
-void RenderRecovery::noteRendererMemory(qint64 pid)
+void RenderRecovery::notePeakMemory(qint64 pid)
 {
-    // A renderer just ended (not yet reaped) has no resident size.
-    if (const long kib = residentKib(pid); kib > 0)
-        rendererKib_ = kib;
+    if (const long kib = peakResidentKib(pid); kib > 0)
+        peakKib_ = kib;
+}
+
+bool RenderRecovery::endedForBusy(qint64 pid)
+{
+    const std::chrono::milliseconds cpu = cpuTime(pid);
+    const qint64 now = clock_.elapsed();
+    if (pid != watchedPid_ || (!cpuSamples_.isEmpty() && cpu < cpuSamples_.last().cpu)) {
+        watchedPid_ = pid;
+        cpuSamples_.clear();
+    }
+    cpuSamples_.append({now, cpu});
+    // The samples of the last bound, and the one before them.
+    const qint64 bound = BusyDeadlineFactor * settings_.pingDeadline().count();
+    while (cpuSamples_.size() > 2 && now - cpuSamples_.at(1).at >= bound)
+        cpuSamples_.removeFirst();
+    const CpuSample& first = cpuSamples_.first();
+    const qint64 span = now - first.at;
+    if (span < bound || (cpu - first.cpu).count() * 100 < BusyPercent * span)
+        return false;
+    endedAfterMilliseconds_ = span;
+    end(pid, Ending::Busy);
+    return true;
+}
+
+void RenderRecovery::end(qint64 pid, Ending why)
+{
+    notePeakMemory(pid);
+    ending_ = why;
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 } // namespace quorant::qt

@@ -1,0 +1,64 @@
+#include "platform/qt/recovery/renderer_usage.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace quorant::qt {
+
+namespace {
+
+// The whole of a small /proc file of the process, 0-terminated; its length,
+// or 0 when it cannot be read.
+template <std::size_t Size> std::size_t readProcFile(qint64 pid, const char* name, char (&text)[Size])
+{
+    char path[48];
+    std::snprintf(path, sizeof path, "/proc/%lld/%s", static_cast<long long>(pid), name);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    const ssize_t length = ::read(fd, text, Size - 1);
+    ::close(fd);
+    if (length <= 0)
+        return 0;
+    text[length] = '\0';
+    return static_cast<std::size_t>(length);
+}
+
+} // namespace
+
+long peakResidentKib(qint64 pid)
+{
+    char text[4096];
+    if (readProcFile(pid, "status", text) == 0)
+        return 0;
+    const char* line = std::strstr(text, "\nVmHWM:");
+    return line ? std::strtol(line + std::strlen("\nVmHWM:"), nullptr, 10) : 0;
+}
+
+std::chrono::milliseconds cpuTime(qint64 pid)
+{
+    char text[1024];
+    if (readProcFile(pid, "stat", text) == 0)
+        return {};
+    // "pid (name) state ...": the name may hold blanks and parentheses, so
+    // the fields are counted from the last ')'. After it come state (3)
+    // and fields 4 to 13, then utime (14) and stime (15) in clock ticks.
+    const char* field = std::strrchr(text, ')');
+    if (!field)
+        return {};
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    if (std::sscanf(field + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user, &system) != 2)
+        return {};
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    if (ticksPerSecond <= 0)
+        return {};
+    return std::chrono::milliseconds(
+        static_cast<long long>((user + system) * 1000 / static_cast<unsigned long long>(ticksPerSecond)));
+}
+
+} // namespace quorant::qt
