@@ -134,7 +134,7 @@ protected:
         std::filesystem::remove_all(scratch_.path() / "install/drives");
         QuorantSettings settings = quickSettings(install, machine(L"LATE"));
         if (fromDrivesFolder) {
-            settings.drives().clear();
+            settings.setDrives({});
             settings.setDrivesDirectory(install + QStringLiteral("/drives"));
         }
         open(settings);
