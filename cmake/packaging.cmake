@@ -43,6 +43,10 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev")
 set(CPACK_DEBIAN_VIEWER_PACKAGE_NAME quorant-viewer)
 set(CPACK_DEBIAN_VIEWER_PACKAGE_SECTION misc)
 set(CPACK_COMPONENT_VIEWER_DEPENDS runtime)
+# The kiosk service's compositor and the viewer's Wayland platform.
+set(CPACK_DEBIAN_VIEWER_PACKAGE_RECOMMENDS "cage, qt6-wayland")
+# /etc/default/quorant-kiosk: kept on upgrades, removed on purge only.
+set(CPACK_DEBIAN_VIEWER_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/viewer/conffiles)
 set(CPACK_COMPONENT_VIEWER_DESCRIPTION "catalogue view for machine operator panels (viewer and demo)
 quorant-viewer shows the catalogue view of an installation in a window,
 and the bundled demo installation (two machines) without one;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace quorant {
@@ -80,8 +81,10 @@ public:
     // The locale's upper case of c, as the table was made under.
     wchar_t upper(wchar_t c) const
     {
-        return c >= 0 && c < static_cast<wchar_t>(asciiUpper_.size()) ? asciiUpper_[static_cast<std::size_t>(c)]
-                                                                      : upperOf(c);
+        // wchar_t is signed on amd64 and unsigned on arm64: seen unsigned,
+        // a negative one lies past the table as well.
+        const auto code = static_cast<std::make_unsigned_t<wchar_t>>(c);
+        return code < asciiUpper_.size() ? asciiUpper_[code] : upperOf(c);
     }
 
     // Whether only "a" to "z" change in upper case, to "A" to "Z", among

@@ -3,7 +3,7 @@
 # in turn (which side goes first takes turns too), after one warm-up start
 # of each (not for --idle):
 #
-#   scripts/bench-vs-browser.sh [--xvfb] [--cores N] [--idle SECONDS | --navigation | --table] [RUNS]
+#   scripts/bench-vs-browser.sh [--xvfb] [--cores N] [--panel-user] [--idle SECONDS | --navigation | --table] [RUNS]
 #
 # The viewer is quorant-viewer on the bundled demo; the bare browser is
 # quorant-barebrowser, a default QWebEngineView program, on the same start
@@ -36,6 +36,10 @@
 #   --cores N      both sides on N cores only (taskset): the first N, or N
 #                  from core $FIRST_CORE on (default 0), so that runs on one
 #                  machine can keep to cores of their own
+#   --panel-user   the same viewer once more as a third side, run as the
+#                  panel's unprivileged user, so with the engine's sandbox on
+#                  (testing/panel_user/as_panel_user.sh; the others run as
+#                  the caller, as root without it)
 #   RUNS           starts a side (default 10)
 #
 # Prints every start, then per figure the median of each side, the spread
@@ -48,7 +52,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-xvfb=false cores="" idle=0 mode=startup
+xvfb=false cores="" idle=0 mode=startup panelUser=false
 while [ $# -gt 0 ]; do
   case $1 in
   --xvfb) xvfb=true ;;
@@ -56,6 +60,7 @@ while [ $# -gt 0 ]; do
   --idle) idle=$2 mode=idle; shift ;;
   --navigation) mode=navigation ;;
   --table) mode=table ;;
+  --panel-user) panelUser=true ;;
   *) break ;;
   esac
   shift
@@ -74,6 +79,8 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+# The panel's user reads the table's installation in here.
+! $panelUser || chmod 711 "$scratch"
 
 # No flags of the user's: each side sets what it sets for itself.
 unset QTWEBENGINE_CHROMIUM_FLAGS
@@ -92,7 +99,7 @@ firstCore=${FIRST_CORE:-0}
 [ "$mode" != idle ] || export QT_NO_GLIB=1
 
 # The table's installation: the demo's, its start page with one link more.
-install=demo
+install=$PWD/demo
 if [ "$mode" = table ]; then
   install="$scratch/install"
   mkdir "$install"
@@ -128,18 +135,18 @@ start() {
 if [ "$mode" = navigation ] || [ "$mode" = table ]; then
   link=group-10.html
   [ "$mode" = navigation ] || link=parts-list.html
-  viewerRun() { start "$1" --install "$install" --report-navigation "$link"; }
+  viewerRun() { start "$@" --install "$install" --report-navigation "$link"; }
   bareStart() { start "$bare" --report-navigation "$link" "$page"; }
   columns=(link-ms link-drawn-ms back-ms back-drawn-ms own-peak-kib procs tree-peak-kib tree-pss-kib)
   metrics=("link-ms:2" "link-drawn-ms:3" "back-ms:4" "back-drawn-ms:5" "own-peak-kib:6" "tree-peak-kib:8"
     "tree-pss-kib:9")
 elif [ "$mode" = idle ]; then
-  viewerRun() { start "$1" --report-idle "$idle"; }
+  viewerRun() { start "$@" --report-idle "$idle"; }
   bareStart() { start "$bare" --report-idle "$idle" "$page"; }
   columns=(cpu-percent wakeups-per-s longest-busy-ms)
   metrics=("cpu-percent:2" "wakeups-per-s:3" "longest-busy-ms:4")
 else
-  viewerRun() { start "$1" --report-startup; }
+  viewerRun() { start "$@" --report-startup; }
   bareStart() { start "$bare" "$page"; }
   columns=(ms own-peak-kib procs tree-peak-kib tree-pss-kib)
   metrics=("ms:2" "own-peak-kib:3" "tree-peak-kib:5" "tree-pss-kib:6")
@@ -147,8 +154,19 @@ fi
 # Either viewer build runs alike.
 viewerStart() { viewerRun "$viewer"; }
 beforeStart() { viewerRun "$before"; }
+# The same viewer as the panel's user, with what the run sets passed on.
+userStart() {
+  viewerRun testing/panel_user/as_panel_user.sh QT_QPA_PLATFORM="$QT_QPA_PLATFORM" ${DISPLAY:+DISPLAY="$DISPLAY"} \
+    ${QT_NO_GLIB:+QT_NO_GLIB="$QT_NO_GLIB"} "$viewer"
+}
 sides=(viewer bare)
 [ -z "$before" ] || sides=(viewer before bare)
+if $panelUser; then
+  [ -z "$before" ] || { echo "--panel-user and BEFORE: one third side at a time" >&2; exit 2; }
+  sides=(viewer user bare)
+  # The third side's figures under its own name below.
+  before=user
+fi
 if [ "$mode" != idle ]; then
   for side in "${sides[@]}"; do "${side}Start" >/dev/null; done
 fi
@@ -192,7 +210,7 @@ printf '%-18s' "median of $runs"
 printf ' %12s' "${sides[@]}"
 printf ' %22s' "${sides[@]/%/ spread}"
 printf ' %11s %11s' viewer/bare "(per run)"
-[ -z "$before" ] || printf ' %11s %11s %13s %11s' before/bare "(per run)" viewer/before "(per run)"
+[ -z "$before" ] || printf ' %11s %11s %13s %11s' "${sides[1]}/bare" "(per run)" "viewer/${sides[1]}" "(per run)"
 echo
 for metric in "${metrics[@]}"; do
   name=${metric%%:*} col=${metric##*:}
@@ -200,8 +218,8 @@ for metric in "${metrics[@]}"; do
   for side in "${sides[@]}"; do printf ' %12.3f' "$(median "$side" "$col")"; done
   for side in "${sides[@]}"; do printf ' %22s' "$(spread "$side" "$col")"; done
   printf ' %11s %11s' "$(ratio "$(median viewer "$col")" "$(median bare "$col")")" "$(runRatio viewer bare "$col")"
-  [ -z "$before" ] || printf ' %11s %11s %13s %11s' "$(ratio "$(median before "$col")" "$(median bare "$col")")" \
-    "$(runRatio before bare "$col")" "$(ratio "$(median viewer "$col")" "$(median before "$col")")" \
-    "$(runRatio viewer before "$col")"
+  [ -z "$before" ] || printf ' %11s %11s %13s %11s' "$(ratio "$(median "${sides[1]}" "$col")" "$(median bare "$col")")" \
+    "$(runRatio "${sides[1]}" bare "$col")" "$(ratio "$(median viewer "$col")" "$(median "${sides[1]}" "$col")")" \
+    "$(runRatio viewer "${sides[1]}" "$col")"
   echo
 done

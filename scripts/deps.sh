@@ -11,6 +11,7 @@ packages=(
   qt6-tools-dev
   dpkg-dev file lintian
   fonts-dejavu-core valgrind python3
+  cage xwayland grim qt6-wayland
 )
 
 # Extra packages a script needs for itself may follow as arguments.

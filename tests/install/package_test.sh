@@ -41,6 +41,11 @@ has libquorant-dev "^\./usr/lib/$arch/pkgconfig/quorant\.pc$"
 has quorant-viewer '^\./usr/bin/quorant-viewer$'
 has quorant-viewer '^\./usr/bin/quorant-check$'
 has quorant-viewer '^\./usr/share/quorant/demo/panel/Quorant/Quorant\.ini$'
+has quorant-viewer '^\./usr/lib/systemd/system/quorant-kiosk\.service$'
+has quorant-viewer '^\./usr/libexec/quorant/kiosk-session$'
+has quorant-viewer '^\./etc/default/quorant-kiosk$'
+conffiles=$(dpkg-deb -I "$(deb quorant-viewer)" conffiles)
+grep -qx /etc/default/quorant-kiosk <<<"$conffiles" || fail "/etc/default/quorant-kiosk is no conffile"
 if dpkg-deb -c "$(deb libquorant-dev)" | awk '{print $6}' | grep 'libquorant\.so\.1'; then
   fail "libquorant-dev holds the library"
 fi

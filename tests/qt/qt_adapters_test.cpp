@@ -15,6 +15,7 @@
 #include "platform/qt/widgets/footer_widget.h"
 #include "platform/qt/widgets/header_widget.h"
 #include "platform/qt/widgets/heading_widget.h"
+#include "platform/qt/widgets/minute_clock.h"
 #include "platform/qt/widgets/picture_file.h"
 #include "platform/screen_metrics.h"
 #include "testing/fake/fake_children.h"
@@ -297,6 +298,30 @@ TEST(ClockFaceTest, DrawsOnAWorkerThreadAsOnTheGuiThread)
     EXPECT_EQ(drawn.image.size(), face.area().size());
     EXPECT_TRUE(drawn.image == face.draw(minute).image);
     EXPECT_FALSE(drawn.image == face.draw(minute + 1).image);
+}
+
+// What the clock drew ahead is what the header shows at that minute; a
+// new face drops it.
+TEST(MinuteClockTest, ShowsThePictureDrawnAheadAndDropsItWithANewFace)
+{
+    QImage background(1280, 104, QImage::Format_RGB32);
+    background.fill(QColor(228, 233, 239));
+    const ClockFace face(QFont(), QRect(26, 13, 1228, 37), QRect(26, 50, 1228, 37), QRect(640, 13, 614, 74),
+                         background);
+    MinuteClock clock;
+    clock.setFace(face);
+    const qint64 minute = MinuteClock::currentMinute() + 1;
+    clock.drawAhead(minute);
+    // Time for the worker; were it not done, the picture is drawn now.
+    QTest::qWait(100);
+    EXPECT_TRUE(clock.pictureAt(minute) == face.draw(minute).image);
+    EXPECT_FALSE(clock.pictureAt(minute) == face.draw(minute + 1).image);
+
+    QImage dark(1280, 104, QImage::Format_RGB32);
+    dark.fill(Qt::black);
+    const ClockFace other(QFont(), QRect(26, 13, 1228, 37), QRect(26, 50, 1228, 37), QRect(640, 13, 614, 74), dark);
+    clock.setFace(other);
+    EXPECT_TRUE(clock.pictureAt(minute) == other.draw(minute).image) << "drawn with the new face";
 }
 
 // The header draws its band and logo once per size and font; a header

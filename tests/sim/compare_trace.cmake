@@ -1,7 +1,7 @@
 # Runs the simulator on SCENARIO and compares its standard output with
 # EXPECTED byte for byte (and its standard error with EXPECTED's .stderr
 # companion when there is one); on a difference prints a unified diff.
-execute_process(COMMAND ${SIM} ${SCENARIO}
+execute_process(COMMAND ${EMULATOR} ${SIM} ${SCENARIO}
   OUTPUT_VARIABLE actual_trace ERROR_VARIABLE actual_errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "quorant-sim ${SCENARIO} exited with ${status}:\n${actual_errors}")

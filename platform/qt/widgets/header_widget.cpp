@@ -1,33 +1,17 @@
 #include "platform/qt/widgets/header_widget.h"
 
+#include "platform/qt/widgets/display_wait.h"
 #include "platform/qt/widgets/maker_colours.h"
 #include "platform/qt/widgets/picture_loader.h"
 
-#include <QBackingStore>
-#include <QDateTime>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPromise>
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
 
 namespace quorant::qt {
-
-namespace {
-
-// The timer may fire a little early; this late, the new minute has begun.
-constexpr qint64 TickLateMilliseconds = 20;
-// Time enough for the worker to draw, and for the round trip on X11.
-constexpr qint64 AheadMilliseconds = 500;
-
-qint64 currentMinute() { return QDateTime::currentMSecsSinceEpoch() / MinuteMilliseconds; }
-
-} // namespace
 
 HeaderWidget::HeaderWidget(const QString& logoFile, const QString& makerName, QWidget* parent)
     : QWidget(parent), logoFile_(logoFile), makerName_(makerName)
@@ -37,61 +21,17 @@ HeaderWidget::HeaderWidget(const QString& logoFile, const QString& makerName, QW
     // Read now, at most at the design size, and at the shown size once laid out.
     if (QFileInfo::exists(logoFile_))
         logo_ = loadPicture(logoFile_, QSize(1280, 140));
-    clock_.setSingleShot(true);
-    clock_.setTimerType(Qt::PreciseTimer);
-    connect(&clock_, &QTimer::timeout, this, &HeaderWidget::tick);
-    ahead_.setSingleShot(true);
-    connect(&ahead_, &QTimer::timeout, this, &HeaderWidget::prepareNextMinute);
-    drawer_.setMaxThreadCount(1);
-    drawer_.setExpiryTimeout(-1);
-    waitForNextMinute();
+    connect(&clock_, &MinuteClock::minuteComing, this, &HeaderWidget::prepareMinute);
+    connect(&clock_, &MinuteClock::minuteTurned, this, [this] { update(clock_.face().area()); });
 }
 
-void HeaderWidget::tick()
+void HeaderWidget::prepareMinute(qint64 minute)
 {
-    update(face_.area());
-    waitForNextMinute();
-}
-
-void HeaderWidget::prepareNextMinute()
-{
-    if (!isVisible() || face_.area().isEmpty())
+    const QRect area = clock_.face().area();
+    if (!isVisible() || area.isEmpty())
         return;
-    drawAhead(currentMinute() + 1);
-    // Only X11 waits so. A window with see-through pixels is left alone: a
-    // paint begun there clears them.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
-        !window()->testAttribute(Qt::WA_TranslucentBackground))
-        settleDisplay();
-}
-
-void HeaderWidget::drawAhead(qint64 minute)
-{
-    auto promise = std::make_shared<QPromise<ClockPicture>>();
-    next_ = promise->future();
-    drawer_.start([face = face_, minute, promise] {
-        promise->start();
-        promise->addResult(face.draw(minute));
-        promise->finish();
-    });
-}
-
-void HeaderWidget::settleDisplay()
-{
-    QBackingStore* store = backingStore();
-    if (!store)
-        return;
-    // Beginning a paint makes Qt wait; nothing is painted or shown.
-    store->beginPaint(QRect(mapTo(window(), face_.area().topLeft()), face_.area().size()));
-    store->endPaint();
-}
-
-void HeaderWidget::waitForNextMinute()
-{
-    const qint64 left = MinuteMilliseconds - QDateTime::currentMSecsSinceEpoch() % MinuteMilliseconds;
-    clock_.start(std::chrono::milliseconds(left + TickLateMilliseconds));
-    if (left > AheadMilliseconds)
-        ahead_.start(std::chrono::milliseconds(left - AheadMilliseconds));
+    clock_.drawAhead(minute);
+    takeDisplayWait(*this, area);
 }
 
 QRect HeaderWidget::logoArea() const
@@ -137,11 +77,9 @@ void HeaderWidget::changeEvent(QEvent* event)
 void HeaderWidget::prepareDrawing()
 {
     const QRect inner = logoArea();
-    shown_ = {};
-    next_ = {};
     if (size().isEmpty()) {
         background_ = QImage();
-        face_ = ClockFace();
+        clock_.setFace(ClockFace());
         return;
     }
     background_ = QImage(size() * devicePixelRatioF(), QImage::Format_RGB32);
@@ -170,18 +108,7 @@ void HeaderWidget::prepareDrawing()
         painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, makerName_);
     }
     painter.end();
-    face_ = ClockFace(font(), timeLine(), dateLine(), clockArea(), background_);
-}
-
-const QImage& HeaderWidget::clockAt(qint64 minute)
-{
-    if (shown_.minute != minute) {
-        if (next_.isFinished() && next_.resultCount() > 0 && next_.result().minute == minute)
-            shown_ = next_.takeResult();
-        else
-            shown_ = face_.draw(minute);
-    }
-    return shown_.image;
+    clock_.setFace(ClockFace(font(), timeLine(), dateLine(), clockArea(), background_));
 }
 
 void HeaderWidget::paintEvent(QPaintEvent* event)
@@ -189,13 +116,14 @@ void HeaderWidget::paintEvent(QPaintEvent* event)
     if (background_.isNull())
         return;
     // The clock's picture has the background under its texts already.
-    const bool clockShown = event->region().intersects(face_.area());
-    const QRegion plain = clockShown ? event->region().subtracted(face_.area()) : event->region();
+    const QRect clockArea = clock_.face().area();
+    const bool clockShown = event->region().intersects(clockArea);
+    const QRegion plain = clockShown ? event->region().subtracted(clockArea) : event->region();
     QPainter painter(this);
     for (const QRect& part : plain)
         painter.drawImage(part, background_, devicePart(part, background_.devicePixelRatio()));
     if (clockShown)
-        painter.drawImage(face_.area().topLeft(), clockAt(currentMinute()));
+        painter.drawImage(clockArea.topLeft(), clock_.pictureAt(MinuteClock::currentMinute()));
 }
 
 } // namespace quorant::qt
