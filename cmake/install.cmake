@@ -1,4 +1,4 @@
-# The CMake package (find_package(Quorant 1.0)), the demo installation and
+# The CMake package (find_package(Quorant 1.1)), the demo installation and
 # the documents. The targets install themselves beside their definitions.
 include(CMakePackageConfigHelpers)
 
@@ -25,5 +25,9 @@ install(FILES ${PROJECT_BINARY_DIR}/quorant.pc DESTINATION ${CMAKE_INSTALL_LIBDI
 install(DIRECTORY demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorant/demo COMPONENT viewer
   PATTERN .gitattributes EXCLUDE
   PATTERN tools EXCLUDE)
-install(FILES README.md docs/integration.md docs/components.md docs/control.md docs/ini-format.md
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libquorant-dev COMPONENT development)
+# The documents as the source tree has them, so that every link between
+# them, and to the screenshots, holds where they are installed.
+set(quorant_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/libquorant-dev)
+install(FILES README.md DESTINATION ${quorant_doc_dir} COMPONENT development)
+install(DIRECTORY docs/ DESTINATION ${quorant_doc_dir}/docs COMPONENT development
+  FILES_MATCHING PATTERN *.md PATTERN *.png)

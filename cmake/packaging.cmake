@@ -1,7 +1,9 @@
 # Debian packages through CPack (`cpack -G DEB` in a build configured with
 # CMAKE_INSTALL_PREFIX=/usr; scripts/package.sh does it all):
-#   libquorant      the component Quorant.so
-#   libquorant-dev  the headers, the CMake package, the Qt Designer plugin
+#   libquorant1     the component's library libquorant.so.1 (named for
+#                   its SONAME, so two major versions install side by side)
+#   libquorant-dev  the headers, libquorant.so, the CMake package, the Qt
+#                   Designer plugin
 #   quorant-viewer  quorant-viewer, quorant-check and the demo installation
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorant)
@@ -17,10 +19,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+# The programs' dpkg-shlibdeps finds libquorant.so.1 in the runtime
+# package's tree beside theirs (the viewer depends on that package by name).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ../runtime${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR})
 
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libquorant)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libquorant${QUORANT_INTERFACE_MAJOR})
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "catalogue view for machine operator panels (library)
-Quorant.so, the catalogue view that an operator panel embeds in one of its
+libquorant.so.${QUORANT_INTERFACE_MAJOR}, the catalogue view that an operator panel embeds in one of its
 screens: the maker's header, a heading, the machine's HTML catalogue in a
 Qt WebEngine browser, and the maker's footer with its numbered buttons.")
 # The browser engine draws with a sans-serif font of its own choice.
@@ -30,7 +35,7 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libquorant-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS runtime)
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "catalogue view for machine operator panels (development files)
-The headers and the CMake package (find_package(Quorant)) of Quorant.so,
+The headers, libquorant.so and the CMake package (find_package(Quorant)),
 its documentation, and a Qt Designer plugin that puts the catalogue view
 in Designer's widget box.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev")
@@ -71,9 +76,14 @@ foreach(component runtime development viewer)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
 endforeach()
 install(FILES ${quorant_manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT viewer)
-# Quorant.so lies in the linker's own folder: the runtime package tells
-# ldconfig by a trigger.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/triggers)
+# The library lies in the linker's own folder: the runtime package tells
+# ldconfig by a trigger. Its symbols file tells dpkg-shlibdeps which
+# release of libquorant1 a program needs for the symbols it uses; the
+# shlibs file, which older tools read, any release from this one on.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/triggers
+  ${PROJECT_SOURCE_DIR}/packaging/symbols)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

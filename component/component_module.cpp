@@ -4,15 +4,14 @@
 #include "control/module_state.h"
 #include "platform/posix/posix_environment.h"
 #include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_module_info.h"
 #include "platform/posix/tried_files.h"
 #include "platform/qt/adapters/qt_message_box.h"
 #include "platform/qt/adapters/qt_screen_metrics.h"
+#include "platform/qt/logging/log_categories.h"
+#include "platform/qt/logging/report_console.h"
+#include "services/named_module.h"
 #include "standin/standin_components.h"
 
-#include <QtGlobal>
-
-#include <iostream>
 #include <vector>
 
 namespace quorant {
@@ -28,7 +27,8 @@ posix::DriveMap driveMapOf(const QMap<QChar, QString>& drives)
     posix::DriveMap map;
     for (auto it = drives.begin(); it != drives.end(); ++it) {
         if (!it.key().isLetter() || it.key().unicode() > 'z') {
-            qWarning("Quorant: %s is no drive letter; its folder is not mapped", qPrintable(QString(it.key())));
+            qCWarning(qt::lcControl, "Quorant: %s is no drive letter; its folder is not mapped",
+                      qPrintable(QString(it.key())));
             continue;
         }
         map.map(it.key().unicode(), it.value().toLocal8Bit().toStdString());
@@ -38,31 +38,35 @@ posix::DriveMap driveMapOf(const QMap<QChar, QString>& drives)
 
 StandInSettings standInSettingsOf(const QuorantSettings& settings)
 {
-    return StandInSettings{settings.processVariables, settings.errorLogFile.toLocal8Bit().toStdString(),
-                           settings.projectDirectory.toStdWString()};
+    return StandInSettings{settings.processVariables(), settings.errorLogFile().toLocal8Bit().toStdString(),
+                           settings.projectDirectory().toStdWString()};
 }
 
 } // namespace
 
 struct ComponentModule::Parts {
     explicit Parts(const QuorantSettings& given)
-        : settings(given), fileSystem(driveMapOf(given.drives)), triedFiles(fileSystem, fileSystem),
-          wideTextWatch(
-              triedFiles,
-              [](const std::wstring& text) { qWarning("Quorant: %s", qPrintable(QString::fromStdWString(text))); }),
-          messageBox(given.unattended), components(standInSettingsOf(given), std::cerr),
-          state(ProcessPlatform{components, environment, wideTextWatch, messageBox, screen, moduleInfo, std::cerr})
+        : settings(given), fileSystem(driveMapOf(given.drives())), triedFiles(fileSystem, fileSystem),
+          wideTextWatch(triedFiles,
+                        [](const std::wstring& text) {
+                            qCWarning(qt::lcControl, "Quorant: %s", qPrintable(QString::fromStdWString(text)));
+                        }),
+          moduleInfo(given.componentName().toStdWString()), messageBox(given.unattended()),
+          components(standInSettingsOf(given), console),
+          state(ProcessPlatform{components, environment, wideTextWatch, messageBox, screen, moduleInfo, console})
     {
     }
 
     QuorantSettings settings;
+    // The reports' console: standard error through the logging categories.
+    qt::ReportConsole console;
     posix::PosixEnvironment environment;
     posix::PosixFileSystem fileSystem;
     posix::TriedFiles triedFiles;
     // The INI file's wide encoding goes to the panel's log, as the reader
     // cannot tell it.
     WideTextWatch wideTextWatch;
-    posix::PosixModuleInfo moduleInfo;
+    NamedModule moduleInfo;
     qt::QtMessageBox messageBox;
     qt::QtScreenMetrics screen;
     StandInComponents components;
@@ -87,8 +91,9 @@ ComponentModule::ComponentModule(const QuorantSettings& settings) : parts_(std::
 bool ComponentModule::serves(const QuorantSettings& settings) const
 {
     const QuorantSettings& own = parts_->settings;
-    return own.processVariables == settings.processVariables && own.errorLogFile == settings.errorLogFile &&
-           own.projectDirectory == settings.projectDirectory && own.drives == settings.drives;
+    return own.processVariables() == settings.processVariables() && own.errorLogFile() == settings.errorLogFile() &&
+           own.projectDirectory() == settings.projectDirectory() && own.drives() == settings.drives() &&
+           own.componentName() == settings.componentName();
 }
 
 ComponentModule::~ComponentModule() = default;
@@ -101,6 +106,6 @@ posix::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->tried
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 
-const QMap<QChar, QString>& ComponentModule::drives() const noexcept { return parts_->settings.drives; }
+QMap<QChar, QString> ComponentModule::drives() const { return parts_->settings.drives(); }
 
 } // namespace quorant

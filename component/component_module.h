@@ -18,8 +18,9 @@ class TriedFiles;
 // it and each widget holds it; when the last widget is gone it goes too,
 // as the original component is unloaded once no control of it is left.
 //
-// The panel is known by the settings that are the module's: the process
-// variables, the error log, the project folder and the drive map. A
+// The panel's component is known by the settings that are the module's:
+// the process variables, the error log, the project folder, the drive map
+// and the component's name (two names are two components). A
 // widget with other values for these (the next machine, while the widget
 // it replaces still waits for its deleteLater) gets a module of its own
 // rather than silently the old one's.
@@ -39,7 +40,7 @@ public:
     posix::TriedFiles& triedFiles() noexcept;
     const ScreenMetrics& screen() const noexcept;
     // The panel's drives: letter to host folder.
-    const QMap<QChar, QString>& drives() const noexcept;
+    QMap<QChar, QString> drives() const;
 
 private:
     struct Parts;

@@ -3,8 +3,11 @@
 #include "component/settings_defaults.h"
 #include "control/module_state.h"
 #include "host/failure.h"
+#include "host/trap.h"
+#include "platform/qt/browser/address_url.h"
 #include "platform/qt/browser/browser_setup.h"
 #include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/logging/log_categories.h"
 #include "platform/qt/recovery/browser_care.h"
 #include "platform/qt/widgets/footer_widget.h"
 #include "platform/qt/widgets/header_widget.h"
@@ -19,8 +22,12 @@
 
 namespace quorant {
 
-// The interface names the exit button without the core's headers.
+// The interface names the footer's buttons without the core's headers.
 static_assert(QuorantWidget::ExitButton == Footer::ExitButton);
+static_assert(int(QuorantWidget::FooterButton::Back) == Footer::BackButton);
+static_assert(int(QuorantWidget::FooterButton::Forward) == Footer::ForwardButton);
+static_assert(int(QuorantWidget::FooterButton::Stop) == Footer::StopButton);
+static_assert(int(QuorantWidget::FooterButton::Refresh) == Footer::RefreshButton);
 
 namespace {
 
@@ -34,7 +41,7 @@ std::shared_ptr<const TextTable> readTexts(const QString& file)
     try {
         return std::make_shared<TextTable>(TextTable::read(file.toLocal8Bit().toStdString()));
     } catch (const std::exception& error) {
-        qWarning("Quorant: no texts: %s", error.what());
+        qCWarning(qt::lcControl, "Quorant: no texts: %s", error.what());
         return std::make_shared<TextTable>();
     }
 }
@@ -54,11 +61,11 @@ QString headingKeyText(const TextTable& texts)
 } // namespace
 
 StartedControl::StartedControl(QuorantWidget& surface, const QuorantSettings& settings)
-    : module(ComponentModule::acquire(settings)), texts(readTexts(settings.textsFile)),
-      header(new qt::HeaderWidget(QDir(settings.picturesDirectory).filePath(QStringLiteral("Header/logo.png")),
-                                  settings.makerName, &surface)),
+    : module(ComponentModule::acquire(settings)), texts(readTexts(settings.textsFile())),
+      header(new qt::HeaderWidget(QDir(settings.picturesDirectory()).filePath(QStringLiteral("Header/logo.png")),
+                                  settings.makerName(), &surface)),
       heading(new qt::HeadingWidget(headingKeyText(*texts), &surface)), browser(new qt::WebEngineBrowser(&surface)),
-      footer(new qt::FooterWidget(settings.picturesDirectory, labelsOf(texts), &surface)),
+      footer(new qt::FooterWidget(settings.picturesDirectory(), labelsOf(texts), &surface)),
       container(surface, module->screen()), headerSite(*header, module->screen()),
       headingSite(*heading, module->screen()),
       browserSite(*browser, module->screen(), module->hostPaths(), module->triedFiles()),
@@ -91,7 +98,7 @@ void QuorantWidgetPrivate::start()
     StartedControl& parts = *started;
     Quorant& control = parts.control;
     ModuleState& state = parts.module->state();
-    qt::takeCareOf(*parts.browser, given.recovery,
+    qt::takeCareOf(*parts.browser, given.recovery(),
                    [&state](std::int32_t number, const QString& description, const QString& procName) {
                        state.global.errors.ErrMessage(number, description.toStdWString(), L"WebBrowser",
                                                       procName.toStdWString());
@@ -99,7 +106,7 @@ void QuorantWidgetPrivate::start()
     // The browser that asks goes with the control: later, not inside its call.
     QObject::connect(
         parts.browser, &qt::WebEngineBrowser::restartRequested, &q, [this] { restart(); }, Qt::QueuedConnection);
-    qt::setUpBrowser(*parts.browser, given.browser, parts.module->drives());
+    qt::setUpBrowser(*parts.browser, given.browser(), parts.module->drives());
     QObject::connect(parts.browser, &qt::WebEngineBrowser::addressRefused, &q, [&state](const QUrl& address) {
         state.global.errors.ErrMessage(errors::AccessDenied,
                                        L"Address refused: " + address.toDisplayString().toStdWString(), L"WebBrowser",
@@ -111,20 +118,31 @@ void QuorantWidgetPrivate::start()
                                        L"WebBrowser_PageRequest");
     });
     QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
-    QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q,
-                     [&control] { control.WebBrowser_DownloadComplete(); });
+    QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q, [this, &control] {
+        control.WebBrowser_DownloadComplete();
+        reportLoadWhenNamed();
+    });
+    QObject::connect(parts.browser, &QWebEngineView::loadStarted, &q, &QuorantWidget::loadStarted);
     QObject::connect(parts.browser, &QWebEngineView::loadFinished, &q, [this](bool ok) {
-        // The browser's own pages (no start page, a drive the panel lacks)
-        // come as data and show that the catalogue page could not be.
-        emit q.pageLoaded(ok && q.url().scheme() != QLatin1String("data"));
+        // The panel's own pages show that the page asked for could not be.
+        loadToReport = ok && !started->browser->isPanelPageShown();
+        reportLoadWhenNamed();
     });
     // A notice of the panel in the page's place: the page could not be shown.
     // Queued: it may come while the widget is still being made or shown.
     QObject::connect(
-        parts.browser, &qt::WebEngineBrowser::noticeShown, &q, [this] { emit q.pageLoaded(false); },
+        parts.browser, &qt::WebEngineBrowser::noticeShown, &q,
+        [this] {
+            loadToReport.reset();
+            emit q.pageLoaded(false);
+        },
         Qt::QueuedConnection);
-    QObject::connect(parts.browser, &QWebEngineView::urlChanged, &q, &QuorantWidget::urlChanged);
-    QObject::connect(parts.heading, &qt::HeadingWidget::textChanged, &q, &QuorantWidget::headingChanged);
+    QObject::connect(parts.browser, &QWebEngineView::urlChanged, &q,
+                     [this] { emit q.urlChanged(started->browser->address()); });
+    QObject::connect(parts.heading, &qt::HeadingWidget::textChanged, &q, [this](const QString& text) {
+        emit q.headingChanged(text);
+        reportLoadWhenNamed();
+    });
     QObject::connect(parts.footer, &qt::FooterWidget::buttonPressed, &q, [this, &control](int button) {
         control.Fusszeile_ButtonPressed(static_cast<std::int16_t>(button));
         emit q.footerButtonPressed(button);
@@ -144,7 +162,35 @@ void QuorantWidgetPrivate::restart()
     started.reset();
     start();
     if (q.isVisible())
-        started->control.UserControl_Show();
+        show();
+}
+
+void QuorantWidgetPrivate::show()
+{
+    StartedControl& parts = *started;
+    if (pendingAddress)
+        parts.browserSite.openAtNextNavigate(*std::exchange(pendingAddress, std::nullopt));
+    else if (parts.shown && settings.browser().keepPageOnShow())
+        parts.browserSite.keepPageAtNextNavigate();
+    parts.shown = true;
+    parts.control.UserControl_Show();
+}
+
+void QuorantWidgetPrivate::reportLoadWhenNamed()
+{
+    // The control names the page when the browser has finished with it: a
+    // failed load's panel page goes in after the engine has told it.
+    const qt::WebEngineBrowser& browser = *started->browser;
+    if (!loadToReport || browser.isBusy() || started->heading->text() != browser.locationName())
+        return;
+    emit q.pageLoaded(*std::exchange(loadToReport, std::nullopt));
+}
+
+void QuorantWidgetPrivate::setSetting(const std::function<void(QuorantSettings&)>& change)
+{
+    QuorantSettings changed = settings;
+    change(changed);
+    q.setSettings(changed);
 }
 
 // A window being shown goes on the screen only after its children's show
@@ -155,7 +201,7 @@ void QuorantWidgetPrivate::showWhenOnScreen()
 {
     const QWindow* window = q.window()->windowHandle();
     if (window && window->isExposed()) {
-        started->control.UserControl_Show();
+        show();
         return;
     }
     showPending = true;
@@ -164,7 +210,7 @@ void QuorantWidgetPrivate::showWhenOnScreen()
         [this] {
             if (!std::exchange(showPending, false) || !started || !q.isVisible())
                 return;
-            started->control.UserControl_Show();
+            show();
         },
         Qt::QueuedConnection);
 }
@@ -188,7 +234,7 @@ QuorantWidget::~QuorantWidget() = default;
 bool QuorantWidget::setSettings(const QuorantSettings& settings)
 {
     if (d_->started) {
-        qWarning("Quorant: the control has started; settings count only before that");
+        qCWarning(qt::lcControl, "Quorant: the control has started; settings count only before that");
         return false;
     }
     d_->settings = settings;
@@ -201,15 +247,88 @@ bool QuorantWidget::isStarted() const { return d_->started.has_value(); }
 
 QString QuorantWidget::headingText() const { return d_->started ? d_->heading()->text() : QString(); }
 
-QUrl QuorantWidget::url() const { return d_->started ? d_->browser()->url() : QUrl(); }
+QUrl QuorantWidget::url() const { return d_->started ? d_->browser()->address() : QUrl(); }
 
 void QuorantWidget::navigate(const QUrl& url)
 {
-    if (!d_->started) {
-        qWarning("Quorant: navigate before the control has started; %s is not opened", qPrintable(url.toString()));
+    const std::wstring address = qt::addressOfUrl(url);
+    if (!d_->started || !isVisible()) {
+        d_->pendingAddress = address;
         return;
     }
-    d_->browser()->open(url);
+    d_->started->browserSite.follow(address);
+}
+
+void QuorantWidget::back()
+{
+    if (d_->started)
+        d_->started->control.Fusszeile_ButtonPressed(Footer::BackButton);
+}
+
+void QuorantWidget::forward()
+{
+    if (d_->started)
+        d_->started->control.Fusszeile_ButtonPressed(Footer::ForwardButton);
+}
+
+void QuorantWidget::stop()
+{
+    if (d_->started)
+        d_->started->control.Fusszeile_ButtonPressed(Footer::StopButton);
+}
+
+void QuorantWidget::reload()
+{
+    if (d_->started)
+        d_->started->control.Fusszeile_ButtonPressed(Footer::RefreshButton);
+}
+
+void QuorantWidget::home()
+{
+    d_->pendingAddress.reset();
+    if (!d_->started || !isVisible())
+        return;
+    // As the show starts the browser: the heading shows the progress
+    // text until the page has loaded.
+    StartedControl& parts = *d_->started;
+    Trap trap(parts.module->state().global.errors, L"home");
+    trap.step([&] { parts.browserTimer.setEnabled(true); });
+    trap.step([&] { parts.browserSite.navigate(parts.control.members().StartPage); });
+}
+
+QString QuorantWidget::projectDirectory() const { return d_->settings.projectDirectory(); }
+
+void QuorantWidget::setProjectDirectory(const QString& folder)
+{
+    d_->setSetting([&](QuorantSettings& settings) { settings.setProjectDirectory(folder); });
+}
+
+QString QuorantWidget::makerName() const { return d_->settings.makerName(); }
+
+void QuorantWidget::setMakerName(const QString& name)
+{
+    d_->setSetting([&](QuorantSettings& settings) { settings.setMakerName(name); });
+}
+
+QString QuorantWidget::componentName() const { return withDefaults(d_->settings).componentName(); }
+
+void QuorantWidget::setComponentName(const QString& name)
+{
+    d_->setSetting([&](QuorantSettings& settings) { settings.setComponentName(name); });
+}
+
+bool QuorantWidget::keepPageOnShow() const { return d_->settings.browser().keepPageOnShow(); }
+
+void QuorantWidget::setKeepPageOnShow(bool keep)
+{
+    d_->setSetting([&](QuorantSettings& settings) { settings.browser().setKeepPageOnShow(keep); });
+}
+
+double QuorantWidget::zoomFactor() const { return d_->settings.browser().zoomFactor(); }
+
+void QuorantWidget::setZoomFactor(double factor)
+{
+    d_->setSetting([&](QuorantSettings& settings) { settings.browser().setZoomFactor(factor); });
 }
 
 void QuorantWidget::showEvent(QShowEvent* event)

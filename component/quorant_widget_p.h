@@ -12,6 +12,7 @@
 
 #include <quorant/quorant_widget.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,9 @@ struct StartedControl {
     qt::FooterAdapter footerSite;
     qt::QtTimer browserTimer;
     Quorant control;
+    // Whether the control has had its show, for the browser setting that
+    // keeps the page at the next ones.
+    bool shown = false;
 };
 
 // The widget's inside, for the tests and the tools of this project; not
@@ -66,6 +70,13 @@ public:
     // Raises the control's show once the window it is in is on the screen.
     void showWhenOnScreen();
 
+    // The next show opens the address kept by navigate() in place of the
+    // start page, or the page stays when the settings say so.
+    void show();
+    // A finished load is told once the heading shows the page's name.
+    void reportLoadWhenNamed();
+    void setSetting(const std::function<void(QuorantSettings&)>& change);
+
     // Of a started control only.
     qt::HeaderWidget* header() const { return started->header; }
     qt::HeadingWidget* heading() const { return started->heading; }
@@ -77,6 +88,10 @@ public:
     QuorantWidget& q;
     QuorantSettings settings;
     std::optional<StartedControl> started;
+    // A deep link for the next show, as the control's Navigate address.
+    std::optional<std::wstring> pendingAddress;
+    // A load has finished and pageLoaded waits for the heading; its ok.
+    std::optional<bool> loadToReport;
     // A show waits for the event loop (see showWhenOnScreen).
     bool showPending = false;
 };

@@ -22,14 +22,14 @@ namespace {
 // is mapped at the next start.
 void mapDriveFolders(QuorantSettings& settings)
 {
-    const QDir drives(settings.drivesDirectory);
+    const QDir drives(settings.drivesDirectory());
     for (const QFileInfo& folder : drives.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString name = folder.fileName();
         if (name.size() != 1 || !name.at(0).isLetter() || name.at(0).unicode() >= 128)
             continue;
         const QChar letter = name.at(0).toUpper();
-        if (!settings.drives.contains(letter))
-            settings.drives[letter] = folder.absoluteFilePath();
+        if (!settings.drives().contains(letter))
+            settings.setDrive(letter, folder.absoluteFilePath());
     }
 }
 
@@ -37,18 +37,20 @@ void mapDriveFolders(QuorantSettings& settings)
 
 QuorantSettings withDefaults(QuorantSettings settings)
 {
-    if (!settings.processVariables)
-        settings.processVariables = std::make_shared<ProcessVariableStore>();
-    if (settings.errorLogFile.isEmpty())
-        settings.errorLogFile = defaultErrorLogFile();
-    if (settings.projectDirectory.isEmpty())
-        settings.projectDirectory = QDir::currentPath();
-    const QDir project(settings.projectDirectory);
-    if (settings.textsFile.isEmpty() && project.exists(QStringLiteral("texts.json")))
-        settings.textsFile = project.filePath(QStringLiteral("texts.json"));
-    if (settings.picturesDirectory.isEmpty())
-        settings.picturesDirectory = project.filePath(QStringLiteral("pictures"));
-    if (!settings.drivesDirectory.isEmpty())
+    if (!settings.processVariables())
+        settings.setProcessVariables(std::make_shared<ProcessVariableStore>());
+    if (settings.errorLogFile().isEmpty())
+        settings.setErrorLogFile(defaultErrorLogFile());
+    if (settings.projectDirectory().isEmpty())
+        settings.setProjectDirectory(QDir::currentPath());
+    const QDir project(settings.projectDirectory());
+    if (settings.textsFile().isEmpty() && project.exists(QStringLiteral("texts.json")))
+        settings.setTextsFile(project.filePath(QStringLiteral("texts.json")));
+    if (settings.picturesDirectory().isEmpty())
+        settings.setPicturesDirectory(project.filePath(QStringLiteral("pictures")));
+    if (settings.componentName().isEmpty())
+        settings.setComponentName(QStringLiteral("Quorant"));
+    if (!settings.drivesDirectory().isEmpty())
         mapDriveFolders(settings);
     return settings;
 }

@@ -14,13 +14,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
     const std::filesystem::path& file = quorant::fuzzing::writeScratch("variables", data, size);
-    try {
-        quorant::readVariablesFile(file);
-    } catch (const std::runtime_error& fault) {
-        if (std::string_view(fault.what()).rfind(file.string() + ": ", 0) != 0) {
-            std::fprintf(stderr, "the fault does not name the file: %s\n", fault.what());
-            std::abort();
-        }
+    std::string error;
+    if (!quorant::readVariablesFile(file, error) && error.rfind(file.string() + ": ", 0) != 0) {
+        std::fprintf(stderr, "the fault does not name the file: %s\n", error.c_str());
+        std::abort();
     }
     return 0;
 }

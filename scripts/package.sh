@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian packages into out/packages/: libquorant (Quorant.so),
-# libquorant-dev (headers, CMake package, Qt Designer plugin) and
+# Builds the Debian packages into out/packages/: libquorant1
+# (libquorant.so.1), libquorant-dev (headers, libquorant.so, CMake package,
+# Qt Designer plugin) and
 # quorant-viewer (the viewer and the demo installation). A Release build of
 # its own in build-release/, without the tests.
 set -euo pipefail

@@ -8,7 +8,9 @@
 
 namespace quorant {
 
-ProcessVariableStore readVariablesFile(const std::filesystem::path& file)
+namespace {
+
+ProcessVariableStore storeOf(const std::filesystem::path& file)
 {
     const Json document = readJsonFile(file);
     if (!document.is_object())
@@ -26,6 +28,22 @@ ProcessVariableStore readVariablesFile(const std::filesystem::path& file)
         throw std::runtime_error(file.string() + ": " + fault.what());
     }
     return store;
+}
+
+} // namespace
+
+// Nothing thrown inside leaves the library.
+std::optional<ProcessVariableStore> readVariablesFile(const std::filesystem::path& file, std::string& error) noexcept
+{
+    try {
+        return storeOf(file);
+    } catch (const std::exception& fault) {
+        try {
+            error = fault.what();
+        } catch (...) {
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace quorant

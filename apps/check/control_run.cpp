@@ -6,6 +6,7 @@
 #include "control/module_state.h"
 #include "host/text.h"
 #include "platform/posix/posix_environment.h"
+#include "services/named_module.h"
 
 #include <fstream>
 #include <sstream>
@@ -40,7 +41,7 @@ ControlRun runControl(const Installation& installation, std::shared_ptr<ProcessV
     ProbeFileSystem fileSystem(driveMapOf(installation), journal);
     ProbeMessageBox messageBox;
     ProbeScreen screen;
-    ProbeModuleInfo moduleInfo(componentName);
+    NamedModule moduleInfo(componentName);
     std::ostringstream unreported;
     ModuleState state(ProcessPlatform{components, environment, fileSystem, messageBox, screen, moduleInfo, unreported});
 

@@ -5,7 +5,6 @@
 #include "host/design.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
-#include "platform/module_info.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/screen_metrics.h"
 
@@ -75,16 +74,6 @@ public:
 
 private:
     std::vector<std::wstring> shown_;
-};
-
-// The component's file as the panel loads it, named after the component.
-class ProbeModuleInfo final : public ModuleInfo {
-public:
-    explicit ProbeModuleInfo(std::wstring componentName) : file_(std::move(componentName) + L".so") {}
-    std::wstring moduleFileName() const override { return file_; }
-
-private:
-    std::wstring file_;
 };
 
 // A screen of 96 dots per inch.

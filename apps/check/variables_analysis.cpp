@@ -114,13 +114,13 @@ std::optional<VariablesFile> readVariables(const std::filesystem::path& file, Se
         out.error("variables-syntax", std::string("not valid JSON; the viewer does not start (") + error.what() + ")");
         return std::nullopt;
     }
-    VariablesFile result;
-    try {
-        result.store = readVariablesFile(file);
-    } catch (const std::exception& error) {
-        out.error("variables-form", std::string(error.what()) + "; the viewer does not start");
+    std::string error;
+    std::optional<ProcessVariableStore> store = readVariablesFile(file, error);
+    if (!store) {
+        out.error("variables-form", error + "; the viewer does not start");
         return std::nullopt;
     }
+    VariablesFile result{std::move(*store), {}};
     out.fact("variables", std::to_string(document.size()));
     for (const auto& [utf8Name, ignored] : document.items())
         result.names.push_back(fromUtf8(utf8Name));

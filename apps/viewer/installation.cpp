@@ -10,28 +10,36 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace quorant::viewer {
 
 QuorantSettings settingsFor(const QString& installFolder, const ViewerOptions& options)
 {
     const InstallationLayout layout = installationLayout(installFolder, options);
     QuorantSettings settings;
-    settings.projectDirectory = layout.project;
-    settings.textsFile = layout.texts;
-    settings.picturesDirectory = layout.pictures;
-    settings.drives = layout.drives;
+    settings.setProjectDirectory(layout.project);
+    settings.setTextsFile(layout.texts);
+    settings.setPicturesDirectory(layout.pictures);
+    settings.setDrives(layout.drives);
     // Looked at again when the control starts anew (Retry), for a drive
     // whose folder comes later.
-    settings.drivesDirectory = layout.drivesFolder;
-    auto store =
-        std::make_shared<ProcessVariableStore>(readVariablesFile(layout.variables.toLocal8Bit().toStdString()));
+    settings.setDrivesDirectory(layout.drivesFolder);
+    std::string error;
+    std::optional<ProcessVariableStore> read = readVariablesFile(layout.variables.toLocal8Bit().toStdString(), error);
+    if (!read)
+        throw std::runtime_error(error);
+    auto store = std::make_shared<ProcessVariableStore>(std::move(*read));
     if (options.resolution)
         store->set(processvar::Resolution, Variant::i4(*options.resolution));
-    settings.processVariables = std::move(store);
-    settings.recovery.loadTimeout = std::chrono::seconds(options.loadTimeoutSeconds);
+    settings.setProcessVariables(std::move(store));
+    settings.recovery().setLoadTimeout(std::chrono::seconds(options.loadTimeoutSeconds));
     // A screenshot run has no one to answer a message box.
     if (!options.screenshotFile.isEmpty() || options.reportStartup || !options.reportNavigationLink.isEmpty())
-        settings.unattended = true;
+        settings.setUnattended(true);
     return settings;
 }
 

@@ -42,6 +42,9 @@ int run(const QuorantSettings& settings, const ViewerOptions& options)
     auto* layout = new QVBoxLayout(window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     auto* control = new QuorantWidget(settings);
+    // As a panel's deep link comes: before the first show.
+    if (!options.openAddress.isEmpty())
+        control->navigate(QUrl(options.openAddress));
     if (options.kiosk) {
         window->setWindowFlag(Qt::FramelessWindowHint);
         QPalette black = window->palette();
@@ -125,7 +128,10 @@ int main(int argc, char** argv)
 
     const ParsedOptions parsed = parseViewerOptions(QApplication::arguments());
     if (!parsed.options) {
-        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", qPrintable(parsed.message));
+        if (parsed.exitCode == 0)
+            std::fprintf(stdout, "%s\n", qPrintable(parsed.message));
+        else
+            std::fprintf(stderr, "quorant-viewer: %s\n", qPrintable(parsed.message));
         return parsed.exitCode;
     }
     const ViewerOptions& options = *parsed.options;

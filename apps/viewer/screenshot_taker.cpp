@@ -22,7 +22,7 @@ ScreenshotTaker::ScreenshotTaker(QuorantWidget& control, QString file, int timeo
     connect(&control_, &QuorantWidget::pageLoaded, this, &ScreenshotTaker::loaded);
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, [this, timeoutSeconds] {
-        fail(QStringLiteral("the start page %1 has not loaded within %2 s")
+        fail(QStringLiteral("the page %1 has not loaded within %2 s")
                  .arg(control_.url().toDisplayString())
                  .arg(timeoutSeconds));
     });
@@ -33,15 +33,13 @@ void ScreenshotTaker::loaded(bool ok)
 {
     if (capturing_)
         return;
-    // The heading shows the page's name: the start page's, or that of the
+    // The heading shows the page's name: the page's, or that of the panel
     // page the browser shows in its place (no start page, say).
     if (!ok) {
         const QUrl page = control_.url();
-        // The browser's own pages come as data: their name says it all.
-        fail(page.scheme() == QLatin1String("data")
-                 ? QStringLiteral("the start page could not be shown: %1").arg(control_.headingText())
-                 : QStringLiteral("the start page could not be shown: %1 (%2)")
-                       .arg(control_.headingText(), page.toDisplayString()));
+        fail(page.isEmpty() ? QStringLiteral("the page could not be shown: %1").arg(control_.headingText())
+                            : QStringLiteral("the page could not be shown: %1 (%2)")
+                                  .arg(control_.headingText(), page.toDisplayString()));
         return;
     }
     capturing_ = true;
@@ -56,8 +54,10 @@ void ScreenshotTaker::capture()
         fail(QStringLiteral("the screenshot cannot be written to %1").arg(file_));
         return;
     }
-    std::fprintf(stdout, "quorant-viewer: screenshot of %dx%d written to %s\n", picture.width(), picture.height(),
-                 qPrintable(file_));
+    // One line says what the picture shows, for a build server's log.
+    std::fprintf(stdout, "quorant-viewer: screenshot of %dx%d written to %s: page %s, heading \"%s\"\n",
+                 picture.width(), picture.height(), qPrintable(file_), qPrintable(control_.url().toDisplayString()),
+                 qPrintable(control_.headingText()));
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }

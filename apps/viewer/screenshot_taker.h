@@ -10,11 +10,12 @@ class QuorantWidget;
 
 namespace quorant::viewer {
 
-// Waits until the control's start page has loaded and the heading shows
-// its name, lets the page settle, writes a PNG of the whole control and
-// ends the application with 0; ends it with 1 and a message when the
-// page could not be shown, has not loaded in time, or the file cannot be
-// written.
+// Waits until the control's first page (the start page, or the one opened
+// in its place) has loaded and the heading shows its name, lets the page
+// settle, writes a PNG of the whole control, prints one line naming the
+// page and the heading, and ends the application with 0; ends it with 1
+// and a message when the page could not be shown, has not loaded in time,
+// or the file cannot be written.
 class ScreenshotTaker : public QObject {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #include "apps/viewer/viewer_options.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 
 namespace quorant::viewer {
 
@@ -12,8 +14,13 @@ void addOptions(QCommandLineParser& parser)
                                                     "Without options it shows the bundled demo."));
     addInstallationOptions(parser);
     parser.addOptions({
+        {QStringLiteral("open"),
+         QStringLiteral("Opens this page in place of the start page: a path on a drive (D:\\...) or a URL, as a "
+                        "panel's deep link does."),
+         QStringLiteral("address")},
         {QStringLiteral("screenshot"),
-         QStringLiteral("Once the start page shows, writes a PNG of the control to the file and exits."),
+         QStringLiteral("Once the page shows, writes a PNG of the control to the file, prints the page and its "
+                        "heading, and exits."),
          QStringLiteral("file")},
         {QStringLiteral("timeout"), QStringLiteral("How long a screenshot waits for the start page (default 30)."),
          QStringLiteral("seconds")},
@@ -52,7 +59,24 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
     ViewerOptions options;
     if (const auto fault = readInstallationOptions(parser, options))
         return mistake(*fault);
+    // Mistakes about the files are told before the window is.
+    const QFileInfo install(options.installFolder);
+    if (!options.installFolder.isEmpty() && !install.isDir())
+        return mistake(QStringLiteral("the installation folder %1 %2")
+                           .arg(options.installFolder, install.exists() ? "is not a folder" : "does not exist"));
+    if (QFileInfo(options.variablesFile).isDir())
+        return mistake(QStringLiteral("%1 is a folder, not a variables file").arg(options.variablesFile));
+    options.openAddress = parser.value(QStringLiteral("open"));
+    if (parser.isSet(QStringLiteral("open")) && options.openAddress.isEmpty())
+        return mistake(QStringLiteral("--open takes a path on a drive (D:\\...) or a URL"));
     options.screenshotFile = parser.value(QStringLiteral("screenshot"));
+    if (parser.isSet(QStringLiteral("screenshot"))) {
+        const QFileInfo file(options.screenshotFile);
+        if (options.screenshotFile.isEmpty() || file.isDir())
+            return mistake(QStringLiteral("--screenshot takes a file name"));
+        if (!file.absoluteDir().exists())
+            return mistake(QStringLiteral("--screenshot: the folder %1 does not exist").arg(file.absolutePath()));
+    }
     options.offscreen = parser.isSet(QStringLiteral("offscreen"));
     options.reportStartup = parser.isSet(QStringLiteral("report-startup"));
     options.kiosk = parser.isSet(QStringLiteral("kiosk"));
@@ -84,6 +108,11 @@ ParsedOptions parseViewerOptions(const QStringList& arguments)
 
 bool wantsOffscreen(const QStringList& arguments)
 {
+    const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    // A run that only answers its command line shows nothing.
+    if (!display && !platformChosen && !parseViewerOptions(arguments).options)
+        return true;
     bool screenshot = false;
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("--offscreen") || argument == QLatin1String("-offscreen"))
@@ -91,8 +120,7 @@ bool wantsOffscreen(const QStringList& arguments)
         if (argument.startsWith(QLatin1String("--screenshot")) || argument.startsWith(QLatin1String("-screenshot")))
             screenshot = true;
     }
-    const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    return screenshot && !display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    return screenshot && !display && !platformChosen;
 }
 
 } // namespace quorant::viewer

@@ -11,6 +11,9 @@ namespace quorant::viewer {
 
 // What the viewer is asked to do, from its command line.
 struct ViewerOptions : InstallationOptions {
+    // Opened through navigate() before the first show, in place of the
+    // start page; empty: the start page.
+    QString openAddress;
     QString screenshotFile;
     int timeoutSeconds = 30;
     bool offscreen = false;
@@ -42,7 +45,8 @@ ParsedOptions parseViewerOptions(const QStringList& arguments);
 
 // Whether the arguments ask for offscreen rendering; the platform is chosen
 // before the application object exists, so this looks at them alone:
-// --offscreen, or a screenshot on a machine without a display.
+// --offscreen, or, on a machine without a display, a screenshot or a run
+// that only answers its command line (--help, --version, a mistake).
 bool wantsOffscreen(const QStringList& arguments);
 
 } // namespace quorant::viewer

@@ -6,10 +6,11 @@
 // The panel's process variables that the component reads and writes, by
 // the names the panel project gives them: their one home, for the
 // control, the stand-ins, the tests, the tools and the panel application.
+// Since 1.0.
 namespace quorant::processvar {
 
-// Written at start-up: the component's name (the file name of Quorant.so
-// without folder and extension).
+// Written at start-up: the component's name (QuorantSettings::componentName,
+// "Quorant" unless it is set).
 inline constexpr const wchar_t* OcxName = L"Ch-1.intern<.ocxname>";
 // The machine the panel serves, 1-based, and how many it has.
 inline constexpr const wchar_t* MachineNumber = L"Ch-1.intern_v<.i1_01>";

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +15,19 @@ namespace quorant {
 // The panel's process variables when no visualisation system is there: an
 // in-process table that the embedding application fills and reads, and
 // the control reads and writes (quorant/process_variable_names.h). Names
-// are compared exactly.
+// are compared exactly. A value: a copy is a table of its own.
+//
+// Since 1.0; its table behind a private pointer since 1.1.
 class QUORANT_EXPORT ProcessVariableStore {
 public:
     static constexpr const wchar_t* ProcessVariablesSource = L"ProcessVariables";
+
+    ProcessVariableStore();
+    ProcessVariableStore(const ProcessVariableStore& other);
+    ProcessVariableStore& operator=(const ProcessVariableStore& other);
+    ProcessVariableStore(ProcessVariableStore&& other) noexcept;
+    ProcessVariableStore& operator=(ProcessVariableStore&& other) noexcept;
+    ~ProcessVariableStore();
 
     // The variable exists and holds the value.
     void set(std::wstring_view name, Variant value);
@@ -39,13 +47,8 @@ public:
     void write(std::wstring_view name, const Variant& value);
 
 private:
-    struct Entry {
-        Variant value;
-        std::optional<std::int32_t> failure;
-    };
-    [[noreturn]] static void fail(std::int32_t errorNumber, const std::wstring& what);
-
-    std::map<std::wstring, Entry, std::less<>> entries_;
+    struct Table;
+    std::unique_ptr<Table> d_;
 };
 
 // Reads a variables file: one JSON object, variable name to value, in the
@@ -53,8 +56,11 @@ private:
 //   "text" string; 12 i4; 1.5 r8; true bool; null the null value;
 //   {"empty": true}; {"type": T, "value": V} with T one of i2, i4, r4, r8,
 //   bool, string, empty, null; {"error": N} every access fails with N.
-// Throws std::runtime_error naming the file and the JSON path of the fault,
-// for example: machine1.json: $["some<.variable>"].type: unknown type "int".
-QUORANT_EXPORT ProcessVariableStore readVariablesFile(const std::filesystem::path& file);
+// A file that cannot be read or is not such an object gives nullopt, and
+// error names the file and the JSON path of the fault, for example
+// machine1.json: $["some<.variable>"].type: unknown type "int".
+// Since 1.1 (1.0's form threw).
+QUORANT_EXPORT std::optional<ProcessVariableStore> readVariablesFile(const std::filesystem::path& file,
+                                                                     std::string& error) noexcept;
 
 } // namespace quorant

@@ -12,6 +12,8 @@ namespace quorant {
 // exchanges it with outside objects. Conversions follow the automation
 // platform's rules and throw a std::exception where the platform's
 // conversion fails (the error numbers below).
+//
+// Since 1.0.
 class QUORANT_EXPORT Variant {
 public:
     enum class Type { Empty, Null, I2, I4, R4, R8, Bool, String, UI1 };

@@ -85,7 +85,7 @@ TEST_F(CatalogueViewTest, FooterButtonSevenStopsTheStartPagesLoad)
 
     QuorantSettings settings =
         settingsFor(QString::fromStdString((scratch_.path() / "install").string()), machine(L"SLOW"));
-    settings.browser.allowedHosts = {QStringLiteral("127.0.0.1")};
+    settings.browser().setAllowedHosts({QStringLiteral("127.0.0.1")});
     create(settings);
     view_->show();
     ASSERT_TRUE(waitUntil([&] { return !held.isEmpty(); })) << "the picture is asked for";
@@ -195,7 +195,7 @@ TEST_F(CatalogueViewTest, TheIniReadersMessageIsAPlainModalBoxWithOk)
     variables->set(processvar::MachineNumber, Variant::i4(2));
     variables->set(processvar::machineDesignation(2), Variant::string(L"TM-1"));
     QuorantSettings settings = settingsFor(fixtureInstallation(), variables);
-    settings.unattended = false;
+    settings.setUnattended(false);
     QWidget window;
     create(settings);
     view_->setParent(&window);

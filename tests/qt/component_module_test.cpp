@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <filesystem>
+
 namespace quorant::tests {
 namespace {
 
@@ -33,7 +35,7 @@ TEST_F(ComponentModuleTest, WidgetsOfOnePanelShareOneModuleWhileAnyLives)
 
     create(panel);
     EXPECT_NE(ComponentModule::acquire(panel), nullptr);
-    EXPECT_EQ(panel.processVariables->value(processvar::OcxName), Variant::string(L"Quorant"));
+    EXPECT_EQ(panel.processVariables()->value(processvar::OcxName), Variant::string(L"Quorant"));
 }
 
 // Switching machines the usual Qt ways: the new widget shows the new
@@ -60,6 +62,46 @@ TEST_F(ComponentModuleTest, ANewWidgetShowsTheNewMachineHoweverTheOldOneGoes)
         EXPECT_TRUE(old.isNull());
         view_.reset();
     }
+}
+
+// Two catalogue views of one panel under two names are two components:
+// each reads its own INI file (Name\Name.ini) and writes its own name.
+TEST_F(ComponentModuleTest, ViewsOfTwoNamesReadTheirOwnIniFiles)
+{
+    const std::filesystem::path fixture = QUORANT_TEST_FIXTURES "/install/panel";
+    const std::filesystem::path project = scratch_.folder("panel");
+    std::filesystem::copy(fixture, project, std::filesystem::copy_options::recursive);
+    // Katalog's machine 1 has the back button only.
+    scratch_.write("panel/Katalog/Katalog.ini", "[Machine1]\nF5=TRUE\n[Footer]\nF5=Footer\\F_Back.gif\n");
+
+    const auto variables = machine(L"TM-1");
+    QuorantSettings quorant = settingsFor(fixtureInstallation(), variables);
+    quorant.setProjectDirectory(QString::fromStdString(project.string()));
+    QuorantSettings katalog = quorant;
+    katalog.setComponentName(QStringLiteral("Katalog"));
+
+    open(quorant);
+    EXPECT_EQ(variables->value(processvar::OcxName), Variant::string(L"Quorant"));
+    auto renamed = std::make_unique<QuorantWidget>(katalog);
+    renamed->show();
+    // Its show comes once its window is on the screen.
+    ASSERT_TRUE(waitUntil([&] { return !QuorantWidgetPrivate::get(*renamed).showPending; }));
+    EXPECT_EQ(variables->value(processvar::OcxName), Variant::string(L"Katalog"));
+    EXPECT_EQ(renamed->componentName(), QStringLiteral("Katalog"));
+    EXPECT_NE(ComponentModule::acquire(withDefaults(quorant)), ComponentModule::acquire(withDefaults(katalog)));
+
+    const auto shownButtons = [](QuorantWidget& view) {
+        QStringList shown;
+        for (int number = 1; number <= 10; ++number) {
+            auto* button = view.findChild<QWidget*>(QStringLiteral("F%1").arg(number));
+            if (button && button->isVisible())
+                shown << button->objectName();
+        }
+        return shown.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(shownButtons(*view_), "F5 F6 F7 F8") << "F4=TRUE with a blank is no TRUE";
+    EXPECT_EQ(shownButtons(*renamed), "F5");
+    EXPECT_EQ(errorLog(), "");
 }
 
 } // namespace

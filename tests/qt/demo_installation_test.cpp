@@ -18,7 +18,10 @@ using DemoInstallationTest = ViewFixture;
 std::shared_ptr<ProcessVariableStore> demoVariables(const char* file)
 {
     const std::string path = QUORANT_DEMO_DIR "/panel/variables/" + std::string(file);
-    return std::make_shared<ProcessVariableStore>(readVariablesFile(path));
+    std::string error;
+    std::optional<ProcessVariableStore> store = readVariablesFile(path, error);
+    EXPECT_TRUE(store) << error;
+    return std::make_shared<ProcessVariableStore>(store.value_or(ProcessVariableStore()));
 }
 
 // Both machines of the demo use the four browser buttons, whose labels

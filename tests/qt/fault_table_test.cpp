@@ -51,14 +51,14 @@ int threadCount()
 RecoverySettings quickRecovery()
 {
     RecoverySettings settings;
-    settings.loadTimeout = std::chrono::milliseconds(2000);
-    settings.pingInterval = std::chrono::milliseconds(200);
-    settings.pingDeadline = std::chrono::milliseconds(1500);
-    settings.firstBackOff = std::chrono::milliseconds(200);
-    settings.maxBackOff = std::chrono::milliseconds(800);
-    settings.restartWindow = std::chrono::milliseconds(30000);
-    settings.restartLimit = 4;
-    settings.fileProbeDeadline = std::chrono::milliseconds(500);
+    settings.setLoadTimeout(std::chrono::milliseconds(2000));
+    settings.setPingInterval(std::chrono::milliseconds(200));
+    settings.setPingDeadline(std::chrono::milliseconds(1500));
+    settings.setFirstBackOff(std::chrono::milliseconds(200));
+    settings.setMaxBackOff(std::chrono::milliseconds(800));
+    settings.setRestartWindow(std::chrono::milliseconds(30000));
+    settings.setRestartLimit(4);
+    settings.setFileProbeDeadline(std::chrono::milliseconds(500));
     return settings;
 }
 
@@ -95,9 +95,9 @@ protected:
     QuorantSettings quickSettings(const QString& install, std::shared_ptr<ProcessVariableStore> variables) const
     {
         QuorantSettings settings = settingsFor(install, std::move(variables));
-        settings.recovery = quickRecovery();
+        settings.setRecovery(quickRecovery());
         // The silent server's pages are allowed, as an integrator allows a host.
-        settings.browser.allowedHosts = {QStringLiteral("127.0.0.1")};
+        settings.browser().setAllowedHosts({QStringLiteral("127.0.0.1")});
         return settings;
     }
 
@@ -113,7 +113,7 @@ protected:
     // Ends the renderer as often as it takes for the notice to wait for Retry.
     void endUntilRetry()
     {
-        for (int end = 1; end <= quickRecovery().restartLimit; ++end) {
+        for (int end = 1; end <= quickRecovery().restartLimit(); ++end) {
             ASSERT_TRUE(waitUntil([&] { return rendererPid() > 0 && !parts().browser()->isNoticeShown(); }))
                 << "end " << end;
             ::kill(static_cast<pid_t>(rendererPid()), SIGKILL);
@@ -134,8 +134,8 @@ protected:
         std::filesystem::remove_all(scratch_.path() / "install/drives");
         QuorantSettings settings = quickSettings(install, machine(L"LATE"));
         if (fromDrivesFolder) {
-            settings.drives.clear();
-            settings.drivesDirectory = install + QStringLiteral("/drives");
+            settings.setDrives({});
+            settings.setDrivesDirectory(install + QStringLiteral("/drives"));
         }
         open(settings);
         ASSERT_TRUE(waitForHeading(QStringLiteral("No catalogue page")));

@@ -25,9 +25,9 @@ quorant::QuorantWidget* addCatalogueView(QWidget& screen, const QString& install
     store->set(processvar::machineDesignation(1), Variant::string(L"PX-400"));
 
     quorant::QuorantSettings settings;
-    settings.processVariables = store;
-    settings.projectDirectory = installation + "/panel";
-    settings.drives['D'] = installation + "/drives/D";
+    settings.setProcessVariables(store);
+    settings.setProjectDirectory(installation + "/panel");
+    settings.setDrive('D', installation + "/drives/D");
 
     auto* view = new quorant::QuorantWidget(settings, &screen);
     auto* layout = new QVBoxLayout(&screen);

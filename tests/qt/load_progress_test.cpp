@@ -38,7 +38,7 @@ TEST_F(LoadProgressTest, AStalledLoadShowsTheBarAfterASecondAndAQuickOneNever)
     writePage("SLOW", "Start.html", "<!DOCTYPE html><title>Plain</title><p>Parts");
     writePage("SLOW", "next.html", "<!DOCTYPE html><title>Next</title><p>More parts");
     BrowserSettings browser;
-    browser.allowedHosts = {QStringLiteral("127.0.0.1")};
+    browser.setAllowedHosts({QStringLiteral("127.0.0.1")});
     openMachine(L"SLOW", QStringLiteral("Plain"), browser);
     qt::WebEngineBrowser& view = *parts().browser();
     auto* bar = view.findChild<qt::LoadProgressBar*>();

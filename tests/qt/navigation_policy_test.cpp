@@ -18,8 +18,8 @@ TEST(NavigationPolicyTest, AddressesAndRequestsInsideAndOutsideTheDrivesAndTheAl
     const QString root = QString::fromStdString(scratch.path().string());
 
     BrowserSettings settings;
-    settings.allowedFolders = {root + QStringLiteral("/extra")};
-    settings.allowedHosts = {QStringLiteral("Docs.Example.com"), QStringLiteral("10.0.0.5:8080")};
+    settings.setAllowedFolders({root + QStringLiteral("/extra")});
+    settings.setAllowedHosts({QStringLiteral("Docs.Example.com"), QStringLiteral("10.0.0.5:8080")});
     const qt::NavigationPolicy policy(settings, {root + QStringLiteral("/drives/D")});
     const qt::NavigationPolicy linkedDrive(settings, {root + QStringLiteral("/linked")});
 
@@ -84,7 +84,7 @@ TEST(NavigationPolicyTest, AddressesAndRequestsInsideAndOutsideTheDrivesAndTheAl
     EXPECT_FALSE(linkedDrive.allows(QUrl::fromLocalFile(root + "/drives/D/other.html")));
 
     BrowserSettings off;
-    off.restrictNavigation = false;
+    off.setRestrictNavigation(false);
     EXPECT_TRUE(qt::NavigationPolicy(off, {}).allows(QUrl(QStringLiteral("mailto:x@example.com"))));
     EXPECT_FALSE(qt::NavigationPolicy(BrowserSettings{}, {}).allows(QUrl::fromLocalFile(root + "/drives/D")))
         << "no drives mapped: no file is allowed";

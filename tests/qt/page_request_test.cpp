@@ -93,7 +93,7 @@ protected:
     void openWith(const QStringList& allowedHosts)
     {
         BrowserSettings browser;
-        browser.allowedHosts = allowedHosts;
+        browser.setAllowedHosts(allowedHosts);
         openMachine(L"REQ", QStringLiteral("Requests"), browser);
     }
 

@@ -55,7 +55,7 @@ QString PanelBrowserFixture::installation() const
 void PanelBrowserFixture::openMachine(const std::wstring& designation, const QString& title, BrowserSettings browser)
 {
     QuorantSettings settings = settingsFor(installation(), machine(designation));
-    settings.browser = std::move(browser);
+    settings.setBrowser(std::move(browser));
     open(settings);
     ASSERT_TRUE(waitForHeading(title)) << headings_.join(QStringLiteral(" | ")).toStdString();
 }

@@ -68,7 +68,7 @@ TEST_F(PanelBrowserTest, WithThePolicyOffALinkGoesWhereItLeadsEvenToTheDesktop)
 {
     writePage("LINKS", "Start.html", LinksPage);
     BrowserSettings anything;
-    anything.restrictNavigation = false;
+    anything.setRestrictNavigation(false);
     openMachine(L"LINKS", QStringLiteral("Links"), anything);
     clickElement(QStringLiteral("mailto"));
     EXPECT_TRUE(waitUntil([&] { return !desktop_.urls.isEmpty(); }, 5000));
@@ -109,9 +109,9 @@ TEST_F(PanelBrowserTest, AllowedHostsAreShownAndAStoppedLoadWithNothingShownLeav
     LocalServer served(true);
     LocalServer silent(false);
     BrowserSettings hosts;
-    hosts.allowedHosts = {QStringLiteral("127.0.0.1")};
+    hosts.setAllowedHosts({QStringLiteral("127.0.0.1")});
     QuorantSettings settings = settingsFor(installation(), machine(L"NONE"));
-    settings.browser = hosts;
+    settings.setBrowser(hosts);
     create(settings);
     qt::WebEngineBrowser& browser = *parts().browser();
 
@@ -265,7 +265,7 @@ TEST_F(PanelBrowserTest, ScrollbarsAreWideUnlessTurnedOffOrThePageStylesItsOwn)
         SCOPED_TRACE(c.page);
         writePage("LONG", "Start.html", c.page);
         BrowserSettings browser;
-        browser.wideScrollbars = c.wide;
+        browser.setWideScrollbars(c.wide);
         openMachine(L"LONG", QStringLiteral("Long"), browser);
         if (c.width > 0)
             EXPECT_EQ(evaluate(scrollbar).toInt(), c.width);
@@ -334,7 +334,7 @@ TEST_F(PanelBrowserTest, TheContextMenuIsOffUnlessTurnedOn)
     EXPECT_FALSE(menuShown());
     view_.reset();
     BrowserSettings menu;
-    menu.contextMenu = true;
+    menu.setContextMenu(true);
     openMachine(L"LONG", QStringLiteral("Long"), menu);
     QTest::mouseClick(parts().browser()->focusProxy(), Qt::RightButton, {}, QPoint(300, 300));
     EXPECT_TRUE(waitUntil(menuShown, 5000)) << "the right click does reach the engine";
@@ -359,7 +359,7 @@ TEST_F(PanelBrowserTest, TheZoomIsTheSettingsAtEachShowAfterCtrlZeroAndAfterEach
               "style=\"display:block;height:200px\">Next</a>");
     writePage("LONG", "second.html", "<!DOCTYPE html><title>Second</title><p>Second page");
     BrowserSettings larger;
-    larger.zoomFactor = 1.25;
+    larger.setZoomFactor(1.25);
     openMachine(L"LONG", QStringLiteral("Long"), larger);
     qt::WebEngineBrowser& browser = *parts().browser();
     EXPECT_DOUBLE_EQ(browser.zoomFactor(), 1.25);

@@ -10,6 +10,7 @@
 #include "platform/qt/browser/panel_notice.h"
 #include "platform/qt/browser/view_notice.h"
 #include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/logging/report_console.h"
 #include "platform/qt/widgets/clock_face.h"
 #include "platform/qt/widgets/footer_widget.h"
 #include "platform/qt/widgets/header_widget.h"
@@ -32,7 +33,10 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace quorant::qt {
 namespace {
@@ -196,6 +200,55 @@ TEST(AddressUrlTest, PathsBecomeFileUrlsAndUrlsStay)
     };
     for (const auto& c : cases)
         EXPECT_EQ(urlForAddress(c.address, files), c.url) << QString::fromStdWString(c.address).toStdString();
+}
+
+// What the widget's navigate() hands the control as its address: the
+// control's paths in QUrl's reading of them, and every other URL as it is.
+TEST(AddressUrlTest, TheWidgetsUrlsBecomeTheControlsAddresses)
+{
+    const struct {
+        QUrl url;
+        std::wstring address;
+    } cases[] = {
+        {QUrl(QStringLiteral("D:\\Documentation\\PX-400\\group 20.html")), L"D:\\Documentation\\PX-400\\group 20.html"},
+        {QUrl(QStringLiteral("d:/Doku/Über uns.html")), L"D:/Doku/Über uns.html"},
+        {QUrl(QStringLiteral("file:///D:/Documentation/x%20y.html")), L"D:/Documentation/x y.html"},
+        {QUrl(QStringLiteral("file:///srv/d/x%20y.html#part-7")), L"file:///srv/d/x%20y.html#part-7"},
+        {QUrl(QStringLiteral("file://server/D:/x.html")), L"file://server/D:/x.html"},
+        {QUrl(QStringLiteral("https://service.example.com/a?b=c")), L"https://service.example.com/a?b=c"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(addressOfUrl(c.url), c.address) << c.url.toString().toStdString();
+}
+
+// Each line of an error report goes to the category of what it is about,
+// so QT_LOGGING_RULES can keep one kind of report off standard error.
+TEST(ReportConsoleTest, EachReportLineGoesToItsCategory)
+{
+    static std::vector<std::pair<std::string, std::string>> received;
+    received.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            received.emplace_back(context.category, message.toStdString());
+        });
+    {
+        ReportConsole console;
+        console << "Quorant: number=5 description=\"x\" source=\"Quorant\" procedure=\"UserControl_Show\"\n";
+        console
+            << "Quorant: number=5 description=\"the source=\\\"WebBrowser\\\"\" source=\"Quorant\" procedure=\"P\"\n";
+        console << "Quorant: number=7 description=\"x\" source=\"WebBrowser\" procedure=\"WebBrowser_"
+                   "RenderProcessTerminated\"\nQuorant: number=-2 description=\"Address refused\" "
+                   "source=\"WebBrowser\" procedure=\"WebBrowser_BeforeNavigate2\"\n";
+        console << "a line without its end" << std::flush;
+    }
+    qInstallMessageHandler(before);
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(received[0].first, "quorant.control");
+    EXPECT_EQ(received[0].second,
+              "Quorant: number=5 description=\"x\" source=\"Quorant\" procedure=\"UserControl_Show\"");
+    EXPECT_EQ(received[1].first, "quorant.control") << "a quoted text is no field";
+    EXPECT_EQ(received[2].first, "quorant.recovery");
+    EXPECT_EQ(received[3].first, "quorant.browser");
 }
 
 TEST(PictureFileTest, NamesStayInsideThePicturesFolder)

@@ -33,10 +33,10 @@ QuorantSettings ViewFixture::settingsFor(const QString& installation,
                                          std::shared_ptr<ProcessVariableStore> variables) const
 {
     QuorantSettings settings;
-    settings.processVariables = std::move(variables);
-    settings.projectDirectory = installation + QStringLiteral("/panel");
-    settings.drives[QLatin1Char('D')] = installation + QStringLiteral("/drives/D");
-    settings.errorLogFile = QString::fromStdString((scratch_.path() / "errors.log").string());
+    settings.setProcessVariables(std::move(variables));
+    settings.setProjectDirectory(installation + QStringLiteral("/panel"));
+    settings.setDrive(QLatin1Char('D'), installation + QStringLiteral("/drives/D"));
+    settings.setErrorLogFile(QString::fromStdString((scratch_.path() / "errors.log").string()));
     return settings;
 }
 

@@ -43,7 +43,7 @@ TEST_F(WidgetInterfaceTest, AWidgetMadeWithAParentStartsAtItsFirstShowWithItsSet
     EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("WebBrowser"))->isVisible());
 
     EXPECT_FALSE(view->setSettings(settingsFor(fixtureInstallation(), machine(L"OTHER"))));
-    EXPECT_EQ(view->settings().processVariables, variables);
+    EXPECT_EQ(view->settings().processVariables(), variables);
 }
 
 // A deep link from the panel goes where a followed link would: the

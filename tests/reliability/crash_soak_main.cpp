@@ -56,9 +56,9 @@ int entriesIn(const char* folder)
 QuorantSettings soakSettings(const QDir& demo, const QString& errorLog)
 {
     QuorantSettings services = reliability::demoSettings(demo, errorLog);
-    services.recovery.firstBackOff = std::chrono::milliseconds(50);
-    services.recovery.maxBackOff = std::chrono::milliseconds(50);
-    services.recovery.restartLimit = 1 << 30;
+    services.recovery().setFirstBackOff(std::chrono::milliseconds(50));
+    services.recovery().setMaxBackOff(std::chrono::milliseconds(50));
+    services.recovery().setRestartLimit(1 << 30);
     return services;
 }
 

@@ -7,13 +7,15 @@ namespace quorant::reliability {
 QuorantSettings demoSettings(const QDir& demo, const QString& errorLog)
 {
     QuorantSettings services;
-    services.projectDirectory = demo.absoluteFilePath(QStringLiteral("panel"));
-    services.textsFile = demo.absoluteFilePath(QStringLiteral("panel/texts.json"));
-    services.picturesDirectory = demo.absoluteFilePath(QStringLiteral("panel/pictures"));
-    services.drives[QLatin1Char('D')] = demo.absoluteFilePath(QStringLiteral("drives/D"));
-    services.errorLogFile = errorLog;
-    services.processVariables = std::make_shared<ProcessVariableStore>(
-        readVariablesFile(demo.absoluteFilePath(QStringLiteral("panel/variables/machine1.json")).toStdString()));
+    services.setProjectDirectory(demo.absoluteFilePath(QStringLiteral("panel")));
+    services.setTextsFile(demo.absoluteFilePath(QStringLiteral("panel/texts.json")));
+    services.setPicturesDirectory(demo.absoluteFilePath(QStringLiteral("panel/pictures")));
+    services.setDrive(QLatin1Char('D'), demo.absoluteFilePath(QStringLiteral("drives/D")));
+    services.setErrorLogFile(errorLog);
+    std::string error;
+    services.setProcessVariables(std::make_shared<ProcessVariableStore>(
+        readVariablesFile(demo.absoluteFilePath(QStringLiteral("panel/variables/machine1.json")).toStdString(), error)
+            .value()));
     return services;
 }
 

@@ -7,17 +7,27 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace quorant {
 namespace {
 
 using harness::ScratchFolder;
 
+// The store of a file of one variable v; the error text when there is none.
+std::optional<ProcessVariableStore> readOne(const ScratchFolder& scratch, const std::string& form, std::string& error)
+{
+    return readVariablesFile(scratch.write("variables.json", "{\"v\": " + form + "}"), error);
+}
+
 ProcessVariableStore readOne(const ScratchFolder& scratch, const std::string& form)
 {
-    return readVariablesFile(scratch.write("variables.json", "{\"v\": " + form + "}"));
+    std::string error;
+    std::optional<ProcessVariableStore> store = readOne(scratch, form, error);
+    EXPECT_TRUE(store) << form << ": " << error;
+    return store.value_or(ProcessVariableStore());
 }
 
 TEST(VariablesFileTest, ValueFormsGiveTheirTypes)
@@ -86,14 +96,10 @@ TEST(VariablesFileTest, FaultsNameTheFileAndThePath)
         {"4294967296", "$.v: expected an integer from -2147483648 to 2147483647"},
     };
     for (const auto& c : cases) {
-        try {
-            readOne(scratch, c.form);
-            ADD_FAILURE() << c.form << " was taken";
-        } catch (const std::runtime_error& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("variables.json: "), std::string::npos) << message;
-            EXPECT_NE(message.find(c.message), std::string::npos) << message;
-        }
+        std::string message;
+        EXPECT_FALSE(readOne(scratch, c.form, message)) << c.form << " was taken";
+        EXPECT_NE(message.find("variables.json: "), std::string::npos) << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
     }
 }
 
@@ -102,9 +108,34 @@ TEST(VariablesFileTest, AFileThatIsNoObjectOrNoJsonIsRefused)
     ScratchFolder scratch;
     for (const char* content : {"[]", "{\"v\": 1", ""}) {
         const auto file = scratch.write("variables.json", content);
-        EXPECT_THROW(readVariablesFile(file), std::runtime_error) << content;
+        std::string error;
+        EXPECT_FALSE(readVariablesFile(file, error)) << content;
+        EXPECT_EQ(error.rfind(file.string() + ": ", 0), 0u) << error;
     }
-    EXPECT_THROW(readVariablesFile(scratch.path() / "missing.json"), std::runtime_error);
+    std::string error;
+    EXPECT_FALSE(readVariablesFile(scratch.path() / "missing.json", error));
+    EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
+}
+
+// The store is a value: a copy, or what a store is moved into, is a table
+// of its own, and a moved-from store is an empty one still usable.
+TEST(ProcessVariableStoreTest, CopiesAreTablesOfTheirOwn)
+{
+    ProcessVariableStore first;
+    first.set(L"a", Variant::i4(1));
+    ProcessVariableStore copy = first;
+    copy.set(L"a", Variant::i4(2));
+    EXPECT_EQ(first.value(L"a"), Variant::i4(1));
+    EXPECT_EQ(copy.value(L"a"), Variant::i4(2));
+    first = copy;
+    EXPECT_EQ(first.value(L"a"), Variant::i4(2));
+
+    ProcessVariableStore moved = std::move(copy);
+    EXPECT_EQ(moved.value(L"a"), Variant::i4(2));
+    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_FALSE(copy.value(L"a"));
+    copy.set(L"b", Variant::i4(3));
+    EXPECT_EQ(copy.value(L"b"), Variant::i4(3));
 }
 
 TEST(ProcessVariableStoreTest, ReadsFailForUnknownNamesAndWritesCreate)

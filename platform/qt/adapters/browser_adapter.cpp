@@ -7,6 +7,8 @@
 
 #include <QWebEngineHistory>
 
+#include <utility>
+
 namespace quorant::qt {
 
 namespace {
@@ -25,8 +27,11 @@ Variant BrowserAdapter::getProperty(std::wstring_view name) { return extents_.ge
 
 void BrowserAdapter::putProperty(std::wstring_view name, const Variant& value) { extents_.put(name, value); }
 
-void BrowserAdapter::navigate(const std::wstring& address)
+void BrowserAdapter::navigate(const std::wstring& asked)
 {
+    if (std::exchange(keepNext_, false))
+        return;
+    const std::wstring address = std::exchange(nextAddress_, std::nullopt).value_or(asked);
     if (address.empty()) {
         WebEngineBrowser& view = view_;
         view_.showNotice(QStringLiteral("No catalogue page"),
@@ -39,14 +44,39 @@ void BrowserAdapter::navigate(const std::wstring& address)
             tried += (tried.empty() ? L"; looked for " : L", ") + miss;
         throw Failure(errors::InvalidArgument, L"Navigate: the address is empty" + tried, Source);
     }
+    if (const std::optional<QUrl> url = urlOf(address))
+        view_.open(*url);
+}
+
+void BrowserAdapter::openAtNextNavigate(const std::wstring& address)
+{
+    nextAddress_ = address;
+    keepNext_ = false;
+}
+
+void BrowserAdapter::keepPageAtNextNavigate()
+{
+    nextAddress_.reset();
+    keepNext_ = true;
+}
+
+void BrowserAdapter::follow(const std::wstring& address)
+{
+    if (const std::optional<QUrl> url = urlOf(address))
+        view_.follow(*url);
+}
+
+std::optional<QUrl> BrowserAdapter::urlOf(const std::wstring& address)
+{
     const std::optional<QUrl> url = urlForAddress(address, paths_);
     if (!url) {
-        view_.showPanelPage(PanelPage::NoSuchDrive, QString::fromStdWString(address));
-        return;
+        const QString path = QString::fromStdWString(address);
+        view_.showPanelPage(PanelPage::NoSuchDrive, path, QUrl(path));
+        return std::nullopt;
     }
     if (!url->isValid())
         throw Failure(errors::InvalidArgument, L"Navigate: not a valid address: " + address, Source);
-    view_.open(*url);
+    return url;
 }
 
 bool BrowserAdapter::busy() { return view_.isBusy(); }

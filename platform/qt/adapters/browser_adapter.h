@@ -3,6 +3,10 @@
 #include "platform/browser.h"
 #include "platform/qt/adapters/child_extents.h"
 
+#include <QUrl>
+
+#include <optional>
+
 namespace quorant {
 class HostPaths;
 namespace posix {
@@ -40,11 +44,26 @@ public:
     void stop() override;
     void refresh() override;
 
+    // An address as the operator's followed link: as navigate, but an
+    // address the policy refuses keeps the page shown, with the notice.
+    void follow(const std::wstring& address);
+    // What the control's next navigate does instead of going to its
+    // address (the start page of a show): open this address...
+    void openAtNextNavigate(const std::wstring& address);
+    // ...or keep the page shown.
+    void keepPageAtNextNavigate();
+
 private:
+    // Where an address leads, or nullopt after the panel page of a drive
+    // the panel lacks.
+    std::optional<QUrl> urlOf(const std::wstring& address);
+
     WebEngineBrowser& view_;
     ChildExtents extents_;
     const HostPaths& paths_;
     posix::TriedFiles& tried_;
+    std::optional<std::wstring> nextAddress_;
+    bool keepNext_ = false;
 };
 
 } // namespace quorant::qt

@@ -1,6 +1,7 @@
 #include "platform/qt/adapters/qt_message_box.h"
 
 #include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/logging/log_categories.h"
 #include "platform/qt/widgets/panel_style.h"
 #include "platform/qt/widgets/screen_pixels.h"
 
@@ -11,8 +12,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
-
-#include <cstdio>
 
 namespace quorant::qt {
 
@@ -98,7 +97,7 @@ void QtMessageBox::show(const std::wstring& text, const std::wstring& title)
 {
     const QString message = QString::fromStdWString(text);
     if (unattended_.value_or(nobodyToAnswer())) {
-        std::fprintf(stderr, "Quorant: message box answered by itself (OK): %s\n", qPrintable(message));
+        qCWarning(lcMessageBox, "Quorant: message box answered by itself (OK): %s", qPrintable(message));
         return;
     }
     QWidget* window = panelWindow();

@@ -37,6 +37,16 @@ QString addressForUrl(const QUrl& url, const QMap<QChar, QString>& drives)
     return url.toDisplayString();
 }
 
+std::wstring addressOfUrl(const QUrl& url)
+{
+    if (url.scheme().size() == 1)
+        return (url.scheme().toUpper() + QLatin1Char(':') + url.path(QUrl::FullyDecoded)).toStdWString();
+    static const QRegularExpression drivePath(QStringLiteral("^/[A-Za-z]:[/\\\\]"));
+    if (url.isLocalFile() && url.host().isEmpty() && drivePath.match(url.path()).hasMatch())
+        return url.path(QUrl::FullyDecoded).mid(1).toStdWString();
+    return url.toString(QUrl::FullyEncoded).toStdWString();
+}
+
 std::optional<QUrl> urlForAddress(const std::wstring& address, const HostPaths& paths)
 {
     const QString text = QString::fromStdWString(address);

@@ -20,6 +20,12 @@ namespace quorant::qt {
 // names no host file (an unmapped drive, a network share).
 std::optional<QUrl> urlForAddress(const std::wstring& address, const HostPaths& paths);
 
+// The Navigate address that a URL given to the widget stands for: a
+// scheme of one letter is a drive (QUrl reads D:\Documentation\... so),
+// as is a file URL of a drive path (file:///D:/Documentation/...); any
+// other URL as it stands.
+std::wstring addressOfUrl(const QUrl& url);
+
 // How the operator is told a URL: a file on a mapped drive as the
 // control's path (D:\Documentation\...), with no host folder in it; any
 // other URL as it reads.

@@ -32,7 +32,7 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
         // is allowed. A local page may still read its own drive's files
         // (frames that script each other, data a page loads), which the
         // guard keeps inside the drives.
-        engine.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, !settings.allowedHosts.isEmpty());
+        engine.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, !settings.allowedHosts().isEmpty());
         engine.setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         // WebRTC's peer connections go past every request check; no
         // catalogue needs the host's addresses.
@@ -40,12 +40,12 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
     }
 
     page.scripts().insert(unboundedStorageOffScript());
-    view.setContextMenuPolicy(settings.contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
-    if (settings.wideScrollbars)
+    view.setContextMenuPolicy(settings.contextMenu() ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    if (settings.wideScrollbars())
         page.scripts().insert(wideScrollbarScript());
     new LoadProgressBar(view);
-    new TouchScroll(view, settings.wideScrollbars ? WideScrollbarWidth : EngineScrollbarWidth);
-    view.setDefaultZoom(settings.zoomFactor);
+    new TouchScroll(view, settings.wideScrollbars() ? WideScrollbarWidth : EngineScrollbarWidth);
+    view.setDefaultZoom(settings.zoomFactor());
 }
 
 } // namespace quorant::qt

@@ -39,13 +39,13 @@ bool isInside(const QString& path, const QString& folder)
 } // namespace
 
 NavigationPolicy::NavigationPolicy(const BrowserSettings& settings, const QStringList& driveFolders)
-    : restricted_(settings.restrictNavigation)
+    : restricted_(settings.restrictNavigation())
 {
-    for (const QString& folder : driveFolders + settings.allowedFolders) {
+    for (const QString& folder : driveFolders + settings.allowedFolders()) {
         if (!folder.isEmpty())
             folders_ << resolvedPath(folder);
     }
-    for (const QString& host : settings.allowedHosts) {
+    for (const QString& host : settings.allowedHosts()) {
         if (!host.trimmed().isEmpty())
             hosts_ << host.trimmed().toLower();
     }

@@ -85,7 +85,7 @@ void WebEngineBrowser::open(const QUrl& url)
 {
     if (!page_->policy().allows(url)) {
         refuse(url);
-        showPanelPage(PanelPage::NotAllowed, addressForUrl(url, drives_));
+        showPanelPage(PanelPage::NotAllowed, addressForUrl(url, drives_), url);
         return;
     }
     // The engine starts the load a moment later; until then the browser is
@@ -95,10 +95,34 @@ void WebEngineBrowser::open(const QUrl& url)
     load(url);
 }
 
-void WebEngineBrowser::showPanelPage(PanelPage page, const QString& subject)
+void WebEngineBrowser::follow(const QUrl& url)
+{
+    if (!page_->policy().allows(url)) {
+        refuse(url);
+        return;
+    }
+    open(url);
+}
+
+void WebEngineBrowser::showPanelPage(PanelPage page, const QString& subject, const QUrl& asked)
 {
     requested_ = true;
-    setHtml(panelPageHtml(page, subject));
+    // The page's own URL carries the address it stands for, so that the
+    // history's entries keep theirs too.
+    QUrl shown(QStringLiteral("data:text/html;charset=UTF-8;base64,") +
+               QString::fromLatin1(panelPageHtml(page, subject).toUtf8().toBase64()));
+    shown.setFragment(asked.toString(QUrl::FullyEncoded), QUrl::DecodedMode);
+    load(shown);
+}
+
+bool WebEngineBrowser::isPanelPageShown() const { return url().scheme() == QLatin1String("data"); }
+
+QUrl WebEngineBrowser::address() const
+{
+    const QUrl shown = url();
+    if (shown.scheme() != QLatin1String("data"))
+        return shown;
+    return QUrl(shown.fragment(QUrl::FullyDecoded), QUrl::StrictMode);
 }
 
 void WebEngineBrowser::stopLoading()
@@ -113,7 +137,7 @@ void WebEngineBrowser::stopLoading()
     if (nothingShown && !requestedUrl_.isEmpty()) {
         stoppedAddress_ = requestedUrl_;
         awaitingStoppedPage_ = true;
-        showPanelPage(PanelPage::Stopped, addressForUrl(requestedUrl_, drives_));
+        showPanelPage(PanelPage::Stopped, addressForUrl(requestedUrl_, drives_), requestedUrl_);
     }
 }
 
@@ -286,7 +310,8 @@ void WebEngineBrowser::stopRunaway()
     // The loop holds the page's renderer: it would take no other page, nor
     // this one's next dialog answer in time. It is ended, and the panel
     // page comes once the engine knows it has, in a renderer of its own.
-    runawaySubject_ = addressForUrl(url(), drives_);
+    runawayAddress_ = address();
+    runawaySubject_ = addressForUrl(runawayAddress_, drives_);
     const qint64 renderer = page_->renderProcessPid();
     if (renderer <= 0) {
         showRunawayPage();
@@ -301,7 +326,7 @@ void WebEngineBrowser::showRunawayPage()
     if (runawaySubject_.isNull())
         return;
     awaitingRunawayPage_ = true;
-    showPanelPage(PanelPage::Runaway, runawaySubject_);
+    showPanelPage(PanelPage::Runaway, runawaySubject_, runawayAddress_);
     runawaySubject_ = QString();
 }
 
@@ -314,7 +339,8 @@ void WebEngineBrowser::refuseSaving(QWebEngineDownloadRequest* file)
     // Nothing is written: the panel has no place for a file.
     file->cancel();
     const QString name = file->downloadFileName().isEmpty() ? file->url().fileName() : file->downloadFileName();
-    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(file->url(), drives_) : name);
+    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(file->url(), drives_) : name,
+                  file->url());
 }
 
 } // namespace quorant::qt

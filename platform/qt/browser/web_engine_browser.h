@@ -41,7 +41,16 @@ public:
     // Loads the address when the navigation policy allows it, else shows
     // the panel page that says so; busy from this call until the load ends.
     void open(const QUrl& url);
-    void showPanelPage(PanelPage page, const QString& subject);
+    // Loads the address as a followed link: when the policy refuses it,
+    // the page shown stays and the notice says so.
+    void follow(const QUrl& url);
+    // Shows the panel page about subject (an address or a file name) in
+    // place of the address asked for.
+    void showPanelPage(PanelPage page, const QString& subject, const QUrl& asked);
+    // The address the view stands for: the page's URL, or on a panel page
+    // the address it was shown in place of (empty when it has none).
+    QUrl address() const;
+    bool isPanelPageShown() const;
     // Ends the load; no longer busy from this call on. With nothing shown
     // yet, a panel page says that the load was stopped.
     void stopLoading();
@@ -117,8 +126,10 @@ private:
     // The page that stands for a stopped runaway page.
     QUrl runawayPageUrl_;
     bool awaitingRunawayPage_ = false;
-    // The address of a runaway page being ended; null when none is.
+    // The address of a runaway page being ended, as the operator is told
+    // it; null when none is.
     QString runawaySubject_;
+    QUrl runawayAddress_;
     QSet<QUrl> refusedOnPage_;
     QSet<QUrl> requestsRefusedOnPage_;
     double defaultZoom_ = 1.0;

@@ -11,7 +11,7 @@ namespace quorant::qt {
 // cannot start with it (and then also without the zygote processes, which
 // only serve the sandbox's way of starting renderers). The
 // flags are appended to any QTWEBENGINE_CHROMIUM_FLAGS of the user's.
-// Quorant.so runs this by itself when the application object is created;
+// The library runs this by itself when the application object is created;
 // calling it again changes nothing.
 void prepareWebEngine();
 

@@ -12,7 +12,7 @@ void takeCareOf(WebEngineBrowser& browser, const RecoverySettings& settings, con
 {
     new RenderRecovery(browser, settings, report);
     new LoadWatchdog(browser, settings, report);
-    browser.requestGuard()->setFileGuard(new FileRequestGuard(settings.fileProbeDeadline, report, &browser));
+    browser.requestGuard()->setFileGuard(new FileRequestGuard(settings.fileProbeDeadline(), report, &browser));
 }
 
 } // namespace quorant::qt

@@ -9,7 +9,7 @@
 namespace quorant::qt {
 
 LoadWatchdog::LoadWatchdog(WebEngineBrowser& browser, const RecoverySettings& settings, BrowserReport report)
-    : QObject(&browser), browser_(browser), timeout_(settings.loadTimeout), report_(std::move(report))
+    : QObject(&browser), browser_(browser), timeout_(settings.loadTimeout()), report_(std::move(report))
 {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &LoadWatchdog::expire);
@@ -36,7 +36,7 @@ void LoadWatchdog::expire()
     // all: a navigation that never committed leaves the earlier one.
     const QUrl shown = browser_.history()->currentItem().url();
     if (shown.adjusted(QUrl::RemoveFragment) != asked.adjusted(QUrl::RemoveFragment))
-        browser_.showPanelPage(PanelPage::TimedOut, asked.toDisplayString());
+        browser_.showPanelPage(PanelPage::TimedOut, asked.toDisplayString(), asked);
 }
 
 } // namespace quorant::qt

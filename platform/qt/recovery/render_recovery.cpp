@@ -72,7 +72,7 @@ RenderRecovery::RenderRecovery(WebEngineBrowser& browser, const RecoverySettings
     memoryWatch_.setInterval(MemoryWatchMilliseconds);
     connect(&memoryWatch_, &QTimer::timeout, this, [this] { notePeakMemory(browser_.page()->renderProcessPid()); });
     connect(&pinger_, &QTimer::timeout, this, &RenderRecovery::ping);
-    pinger_.start(settings_.pingInterval);
+    pinger_.start(settings_.pingInterval());
 }
 
 void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
@@ -90,7 +90,7 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
     }
     const qint64 now = clock_.elapsed();
     recentEnds_.append(now);
-    while (!recentEnds_.isEmpty() && now - recentEnds_.first() > settings_.restartWindow.count())
+    while (!recentEnds_.isEmpty() && now - recentEnds_.first() > settings_.restartWindow().count())
         recentEnds_.removeFirst();
 
     const QWebEngineHistory& history = *browser_.history();
@@ -162,14 +162,14 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
     pingsAnswered_ = pingsSent_;
 
     const bool nothingToShow = targetEntry_ < 0 && targetAddress_.isEmpty();
-    if (nothingToShow || recentEnds_.size() >= settings_.restartLimit) {
+    if (nothingToShow || recentEnds_.size() >= settings_.restartLimit()) {
         failedPage_ = isPanelPage(shown) ? QUrl() : shown;
         report_(number,
                 nothingToShow ? QStringLiteral("%1; no page is left to show, waiting for Retry").arg(why)
                               : QStringLiteral("%1; %2 ends within %3 s, waiting for Retry")
                                     .arg(why)
                                     .arg(recentEnds_.size())
-                                    .arg(settings_.restartWindow.count() / 1000),
+                                    .arg(settings_.restartWindow().count() / 1000),
                 procName);
         browser_.showNotice(RestartedTitle,
                             nothingToShow
@@ -180,8 +180,8 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
         return;
     }
     const qsizetype ends = recentEnds_.size();
-    const std::chrono::milliseconds delay =
-        std::min(settings_.maxBackOff, settings_.firstBackOff * (std::int64_t(1) << std::min<qsizetype>(ends - 1, 20)));
+    const std::chrono::milliseconds delay = std::min(
+        settings_.maxBackOff(), settings_.firstBackOff() * (std::int64_t(1) << std::min<qsizetype>(ends - 1, 20)));
     const QString next =
         targetEntry_ >= 0
             ? QStringLiteral("going to %1 in %2 ms").arg(history.itemAt(targetEntry_).url().toDisplayString())
@@ -249,7 +249,7 @@ void RenderRecovery::ping()
     if (pingsAnswered_ < pingsSent_) {
         if (!memoryWatch_.isActive())
             memoryWatch_.start();
-        if (pingSentAt_.elapsed() < settings_.pingDeadline.count())
+        if (pingSentAt_.elapsed() < settings_.pingDeadline().count())
             return;
         endedAfterMilliseconds_ = pingSentAt_.elapsed();
         end(pid, Ending::Hang);
@@ -295,7 +295,7 @@ bool RenderRecovery::endedForBusy(qint64 pid)
     }
     cpuSamples_.append({now, cpu});
     // The samples of the last bound, and the one before them.
-    const qint64 bound = BusyDeadlineFactor * settings_.pingDeadline.count();
+    const qint64 bound = BusyDeadlineFactor * settings_.pingDeadline().count();
     while (cpuSamples_.size() > 2 && now - cpuSamples_.at(1).at >= bound)
         cpuSamples_.removeFirst();
     const CpuSample& first = cpuSamples_.first();

@@ -1,5 +1,6 @@
 #include "platform/qt/widgets/footer_widget.h"
 
+#include "platform/qt/logging/log_categories.h"
 #include "platform/qt/widgets/footer_button_widget.h"
 #include "platform/qt/widgets/maker_colours.h"
 #include "platform/qt/widgets/picture_file.h"
@@ -49,8 +50,8 @@ bool FooterWidget::setButtonPicture(int number, const QString& picture)
     if (file.isEmpty()) {
         // The face stays blank; the log says which file is to blame.
         if (!picture.isEmpty())
-            qWarning("Quorant: footer button %d: the picture \"%s\" is not inside the pictures folder", number,
-                     qPrintable(picture));
+            qCWarning(lcPictures, "Quorant: footer button %d: the picture \"%s\" is not inside the pictures folder",
+                      number, qPrintable(picture));
         target->setPicture(QPixmap());
     } else {
         // Read at the face's size; a file that cannot be read is named in the log.

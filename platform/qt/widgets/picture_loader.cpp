@@ -1,5 +1,7 @@
 #include "platform/qt/widgets/picture_loader.h"
 
+#include "platform/qt/logging/log_categories.h"
+
 #include <QImageReader>
 
 namespace quorant::qt {
@@ -21,7 +23,7 @@ QPixmap loadPicture(const QString& file, const QSize& shown)
 {
     const PictureRead read = readPicture(file, shown);
     if (read.image.isNull()) {
-        qWarning("Quorant: the picture %s cannot be shown: %s", qPrintable(file), qPrintable(read.error));
+        qCWarning(lcPictures, "Quorant: the picture %s cannot be shown: %s", qPrintable(file), qPrintable(read.error));
         return {};
     }
     return QPixmap::fromImage(read.image);
