@@ -1,5 +1,7 @@
 #include "designer/preview_widget.h"
 
+#include "host/design.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -15,24 +17,27 @@ constexpr QSize PreviewSize(800, 600);
 const QColor Surface(0xC0, 0xC0, 0xC0);
 const QColor Ink(0x1D, 0x3B, 0x5C);
 
-// The parts' places as fractions of the control, from the design layout.
+// The parts' places as fractions of the control: the design form's
+// header, heading and footer, and the browser between heading and footer,
+// where the control lays it out.
 struct Bands {
     QRect header, heading, browser, footer;
 };
 
+QRect scaled(const design::Extent& extent, const QRect& area)
+{
+    const double x = area.width() / double(design::FormWidth);
+    const double y = area.height() / double(design::FormHeight);
+    return QRect(area.left() + qRound(extent.Left * x), area.top() + qRound(extent.Top * y), qRound(extent.Width * x),
+                 qRound(extent.Height * y));
+}
+
 Bands bandsOf(const QRect& area)
 {
-    const int w = area.width();
-    const int h = area.height();
-    const int headerHeight = h * 8 / 100;
-    const int headingHeight = h * 5 / 100;
-    const int footerHeight = h * 10 / 100;
-    const int margin = qMax(1, w / 100);
-    const QRect header(area.left(), area.top(), w, headerHeight);
-    const QRect heading(area.left() + margin, header.bottom() + 1, w - 2 * margin, headingHeight);
-    const QRect footer(area.left(), area.bottom() - footerHeight + 1, w, footerHeight);
-    const QRect browser(area.left() + margin, heading.bottom() + 1 + margin, w - 2 * margin,
-                        footer.top() - heading.bottom() - 1 - 2 * margin);
+    const QRect header = scaled(design::Header, area);
+    const QRect heading = scaled(design::Heading, area);
+    const QRect footer = scaled(design::Footer, area);
+    const QRect browser(area.left(), heading.bottom() + 1, area.width(), footer.top() - heading.bottom() - 1);
     return {header, heading, browser, footer};
 }
 

@@ -33,7 +33,7 @@ rules=(
   "apps/viewer/|apps/common apps/viewer"
   "apps/common/|apps/common"
   "tools/|$core platform/posix platform/qt services ini control standin component apps/common"
-  "designer/|designer"
+  "designer/|host designer"
   "tests/|$core platform/posix platform/qt services ini control standin component testing apps tools"
   "bench/|$core platform/posix services ini control standin testing bench"
   "fuzz/|$core platform/posix services ini control standin testing tools/sim fuzz"

@@ -2,11 +2,7 @@
 
 #include "host/failure.h"
 #include "platform/qt/browser/web_engine_browser.h"
-#include "platform/qt/recovery/renderer_usage.h"
-
-#include <QPointer>
 #include <QWebEngineHistory>
-#include <QWebEngineScript>
 
 #include <algorithm>
 #include <csignal>
@@ -22,18 +18,8 @@ const QString RendererProc = QStringLiteral("WebBrowser_RenderProcessTerminated"
 const QString HangProc = QStringLiteral("WebBrowser_NotResponding");
 const QString BusyProc = QStringLiteral("WebBrowser_RendererBusy");
 
-// A renderer whose threads have used this share of a core or more over
-// the last BusyDeadlineFactor times the ping deadline runs a loop (in a
-// worker, when the page still answers). A catalogue page takes about
-// 0.3 % of a core at rest and 10 % while it is dragged, and all of one
-// only for the second or so that a long page takes to load; a loop takes
-// all of one, or half where it shares its core.
-constexpr int BusyPercent = 50;
+// The busy watch's bound, in ping deadlines.
 constexpr int BusyDeadlineFactor = 3;
-// How often the memory is read while a ping goes unanswered: a renderer
-// that fills its memory is too busy to answer, and may die of it before
-// the next ping.
-constexpr int MemoryWatchMilliseconds = 100;
 
 QString causeOf(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
 {
@@ -62,30 +48,35 @@ QUrl pageOf(const QUrl& url) { return url.adjusted(QUrl::RemoveFragment); }
 } // namespace
 
 RenderRecovery::RenderRecovery(WebEngineBrowser& browser, const RecoverySettings& settings, BrowserReport report)
-    : QObject(&browser), browser_(browser), settings_(settings), report_(std::move(report))
+    : QObject(&browser), browser_(browser), settings_(settings), report_(std::move(report)),
+      busy_(BusyDeadlineFactor * settings.pingDeadline()),
+      hangs_(new HangWatch(
+          *browser.page(), settings.pingInterval(), settings.pingDeadline(),
+          [this](qint64 pid) { return mayPing(pid); }, this))
 {
     clock_.start();
     backOff_.setSingleShot(true);
     connect(&backOff_, &QTimer::timeout, this, &RenderRecovery::show);
     connect(browser_.page(), &QWebEnginePage::renderProcessTerminated, this, &RenderRecovery::rendererEnded);
     connect(&browser_, &WebEngineBrowser::operatorNavigated, this, &RenderRecovery::operatorNavigated);
-    memoryWatch_.setInterval(MemoryWatchMilliseconds);
-    connect(&memoryWatch_, &QTimer::timeout, this, [this] { notePeakMemory(browser_.page()->renderProcessPid()); });
-    connect(&pinger_, &QTimer::timeout, this, &RenderRecovery::ping);
-    pinger_.start(settings_.pingInterval());
+    connect(hangs_, &HangWatch::hung, this, [this](qint64 pid, qint64 silent) {
+        endedAfterMilliseconds_ = silent;
+        end(pid, Ending::Hang);
+    });
+    connect(hangs_, &HangWatch::answered, this, [this] { askedEntry_ = -1; });
 }
 
 void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
 {
-    memoryWatch_.stop();
+    const long peakKib = hangs_->peakKib();
+    hangs_->forgetWaiting();
+    hangs_->forgetPeak();
     // A runaway page's renderer ended by the browser on purpose: showing
     // that page again would only start the loop anew.
     if (browser_.isEndingRunaway()) {
         badPages_.insert(pageOf(browser_.url()));
         ending_ = Ending::None;
-        peakKib_ = 0;
         askedEntry_ = -1;
-        pingsAnswered_ = pingsSent_;
         return;
     }
     const qint64 now = clock_.elapsed();
@@ -114,7 +105,7 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
         why = QStringLiteral("%1 kept its renderer busy (%2 % of a core or more) for %3 ms; its renderer was "
                              "ended")
                   .arg(name)
-                  .arg(BusyPercent)
+                  .arg(BusyWatch::BusyPercent)
                   .arg(endedAfterMilliseconds_);
         procName = BusyProc;
         loadAgain = false;
@@ -135,8 +126,8 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
         }
         break;
     }
-    if (peakKib_ > 0)
-        why += QStringLiteral(", its memory peaked at %1 MiB").arg(peakKib_ / 1024);
+    if (peakKib > 0)
+        why += QStringLiteral(", its memory peaked at %1 MiB").arg(peakKib / 1024);
 
     // Where the view goes: where the operator went while the renderer did
     // not answer, else the page again, else the page before it. A page
@@ -157,9 +148,7 @@ void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatu
     if (!loadAgain && !isPanelPage(shown))
         badPages_.insert(page);
     ending_ = Ending::None;
-    peakKib_ = 0;
     askedEntry_ = -1;
-    pingsAnswered_ = pingsSent_;
 
     const bool nothingToShow = targetEntry_ < 0 && targetAddress_.isEmpty();
     if (nothingToShow || recentEnds_.size() >= settings_.restartLimit()) {
@@ -232,84 +221,25 @@ void RenderRecovery::operatorNavigated()
     backOff_.stop();
     // A hung renderer takes no navigation; it is carried out once the
     // renderer has been replaced.
-    if (pingsAnswered_ < pingsSent_)
+    if (hangs_->waiting())
         askedEntry_ = browser_.history()->currentItemIndex();
 }
 
-void RenderRecovery::ping()
+bool RenderRecovery::mayPing(qint64 pid)
 {
-    const qint64 pid = browser_.page()->renderProcessPid();
-    if (pid <= 0 || backOff_.isActive() || ending_ != Ending::None) {
-        pingsAnswered_ = pingsSent_;
-        memoryWatch_.stop();
-        return;
-    }
-    if (endedForBusy(pid))
-        return;
-    if (pingsAnswered_ < pingsSent_) {
-        if (!memoryWatch_.isActive())
-            memoryWatch_.start();
-        if (pingSentAt_.elapsed() < settings_.pingDeadline().count())
-            return;
-        endedAfterMilliseconds_ = pingSentAt_.elapsed();
-        end(pid, Ending::Hang);
-        return;
-    }
-    const quint64 serial = ++pingsSent_;
-    pingSentAt_.start();
-    QPointer<RenderRecovery> self(this);
-    browser_.page()->runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld,
-                                   [self, serial, pid](const QVariant&) {
-                                       if (self)
-                                           self->pingAnswered(serial, pid);
-                                   });
-}
-
-// The memory is read here rather than with the ping, so that the GUI
-// thread's two short stretches of work do not add up to one longer one.
-// The engine also calls back while it deletes the page, so the renderer is
-// the one that was pinged, not the page's.
-void RenderRecovery::pingAnswered(quint64 serial, qint64 pid)
-{
-    pingsAnswered_ = std::max(pingsAnswered_, serial);
-    if (pingsAnswered_ == pingsSent_) {
-        memoryWatch_.stop();
-        askedEntry_ = -1;
-    }
-    notePeakMemory(pid);
-}
-
-void RenderRecovery::notePeakMemory(qint64 pid)
-{
-    if (const long kib = peakResidentKib(pid); kib > 0)
-        peakKib_ = kib;
-}
-
-bool RenderRecovery::endedForBusy(qint64 pid)
-{
-    const std::chrono::milliseconds cpu = cpuTime(pid);
-    const qint64 now = clock_.elapsed();
-    if (pid != watchedPid_ || (!cpuSamples_.isEmpty() && cpu < cpuSamples_.last().cpu)) {
-        watchedPid_ = pid;
-        cpuSamples_.clear();
-    }
-    cpuSamples_.append({now, cpu});
-    // The samples of the last bound, and the one before them.
-    const qint64 bound = BusyDeadlineFactor * settings_.pingDeadline().count();
-    while (cpuSamples_.size() > 2 && now - cpuSamples_.at(1).at >= bound)
-        cpuSamples_.removeFirst();
-    const CpuSample& first = cpuSamples_.first();
-    const qint64 span = now - first.at;
-    if (span < bound || (cpu - first.cpu).count() * 100 < BusyPercent * span)
+    if (pid <= 0 || backOff_.isActive() || ending_ != Ending::None)
         return false;
-    endedAfterMilliseconds_ = span;
-    end(pid, Ending::Busy);
+    if (const std::optional<qint64> span = busy_.busyFor(pid, clock_.elapsed())) {
+        endedAfterMilliseconds_ = *span;
+        end(pid, Ending::Busy);
+        return false;
+    }
     return true;
 }
 
 void RenderRecovery::end(qint64 pid, Ending why)
 {
-    notePeakMemory(pid);
+    hangs_->notePeakMemory(pid);
     ending_ = why;
     ::kill(static_cast<pid_t>(pid), SIGKILL);
 }

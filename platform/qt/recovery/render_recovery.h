@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/qt/browser/browser_report.h"
+#include "platform/qt/recovery/busy_watch.h"
+#include "platform/qt/recovery/hang_watch.h"
 
 #include <quorant/quorant_settings.h>
 
@@ -19,8 +21,8 @@ namespace quorant::qt {
 class WebEngineBrowser;
 
 // Brings the catalogue view back to a page that works when its renderer
-// ends (a crash, out of memory, killed), stops answering, or keeps a core
-// busy. Each end is reported with the most memory the renderer held; the
+// ends (a crash, out of memory, killed), stops answering (its HangWatch),
+// or keeps a core busy (its BusyWatch). Each end is reported with the most memory the renderer held; the
 // panel's notice "The catalogue view restarted" shows while a page waits
 // to be shown, after a back-off that grows with each end. Too many ends in
 // a short time, or no page left to go to, leave the notice with a Retry
@@ -46,10 +48,9 @@ private:
     void operatorNavigated();
     void show();
     void retry();
-    void ping();
-    void pingAnswered(quint64 serial, qint64 pid);
-    void notePeakMemory(qint64 pid);
-    bool endedForBusy(qint64 pid);
+    // Whether the hang watch may ping the renderer now; a renderer found
+    // busy for too long is ended here.
+    bool mayPing(qint64 pid);
     void end(qint64 pid, Ending why);
     // The history entry nearest before the current one that is a page of
     // the catalogue, neither the failed one nor a bad one; -1 when there
@@ -59,10 +60,9 @@ private:
     WebEngineBrowser& browser_;
     RecoverySettings settings_;
     BrowserReport report_;
+    BusyWatch busy_;
+    HangWatch* hangs_;
     QTimer backOff_;
-    QTimer pinger_;
-    // Reads the memory often while the renderer is too busy to answer.
-    QTimer memoryWatch_;
     QList<qint64> recentEnds_; // milliseconds on clock_
     QElapsedTimer clock_;
     // What comes after the back-off: a history entry, else an address.
@@ -78,17 +78,6 @@ private:
     int askedEntry_ = -1;
     Ending ending_ = Ending::None;
     qint64 endedAfterMilliseconds_ = 0;
-    long peakKib_ = 0;
-    quint64 pingsSent_ = 0;
-    quint64 pingsAnswered_ = 0;
-    QElapsedTimer pingSentAt_;
-    // The renderer's CPU time at the pings of the last busy bound.
-    struct CpuSample {
-        qint64 at; // milliseconds on clock_
-        std::chrono::milliseconds cpu;
-    };
-    qint64 watchedPid_ = 0;
-    QList<CpuSample> cpuSamples_;
 };
 
 } // namespace quorant::qt
