@@ -100,12 +100,10 @@ ComponentModule::~ComponentModule() = default;
 
 ModuleState& ComponentModule::state() noexcept { return parts_->state; }
 
-const HostPaths& ComponentModule::hostPaths() const noexcept { return parts_->fileSystem; }
-
 posix::TriedFiles& ComponentModule::triedFiles() noexcept { return parts_->triedFiles; }
 
 const ScreenMetrics& ComponentModule::screen() const noexcept { return parts_->screen; }
 
-QMap<QChar, QString> ComponentModule::drives() const { return parts_->settings.drives(); }
+const posix::DriveMap& ComponentModule::driveMap() const noexcept { return parts_->fileSystem.driveMap(); }
 
 } // namespace quorant

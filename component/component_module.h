@@ -6,12 +6,12 @@
 
 namespace quorant {
 
-class HostPaths;
 class ModuleState;
 class ScreenMetrics;
 namespace posix {
+class DriveMap;
 class TriedFiles;
-}
+} // namespace posix
 
 // The loaded component: its module state and the platform services behind
 // it, shared by all QuorantWidgets of one panel. The first widget creates
@@ -35,12 +35,12 @@ public:
     ComponentModule& operator=(const ComponentModule&) = delete;
 
     ModuleState& state() noexcept;
-    const HostPaths& hostPaths() const noexcept;
     // The file system as the control sees it, with its vain searches.
     posix::TriedFiles& triedFiles() noexcept;
     const ScreenMetrics& screen() const noexcept;
-    // The panel's drives: letter to host folder.
-    QMap<QChar, QString> drives() const;
+    // The panel's drives, both ways: the control's paths to host files
+    // and back.
+    const posix::DriveMap& driveMap() const noexcept;
 
 private:
     struct Parts;

@@ -68,7 +68,7 @@ StartedControl::StartedControl(QuorantWidget& surface, const QuorantSettings& se
       footer(new qt::FooterWidget(settings.picturesDirectory(), labelsOf(texts), &surface)),
       container(surface, module->screen()), headerSite(*header, module->screen()),
       headingSite(*heading, module->screen()),
-      browserSite(*browser, module->screen(), module->hostPaths(), module->triedFiles()),
+      browserSite(*browser, module->screen(), module->driveMap(), module->triedFiles()),
       footerSite(*footer, module->screen()),
       control(module->state(), ControlSite{container, headerSite, headingSite, browserSite, footerSite, browserTimer})
 {
@@ -106,7 +106,7 @@ void QuorantWidgetPrivate::start()
     // The browser that asks goes with the control: later, not inside its call.
     QObject::connect(
         parts.browser, &qt::WebEngineBrowser::restartRequested, &q, [this] { restart(); }, Qt::QueuedConnection);
-    qt::setUpBrowser(*parts.browser, given.browser(), parts.module->drives());
+    qt::setUpBrowser(*parts.browser, given.browser(), parts.module->driveMap());
     QObject::connect(parts.browser, &qt::WebEngineBrowser::addressRefused, &q, [&state](const QUrl& address) {
         state.global.errors.ErrMessage(errors::AccessDenied,
                                        L"Address refused: " + address.toDisplayString().toStdWString(), L"WebBrowser",

@@ -328,7 +328,7 @@ struct CatalogueCrawl::State {
     }
 };
 
-CatalogueCrawl::CatalogueCrawl(const qt::NavigationPolicy& policy, QMap<QChar, QString> drives, CrawlBounds bounds)
+CatalogueCrawl::CatalogueCrawl(const qt::NavigationPolicy& policy, posix::DriveMap drives, CrawlBounds bounds)
     : policy_(policy), drives_(std::move(drives)), bounds_(bounds)
 {
 }

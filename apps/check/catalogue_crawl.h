@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/posix/drive_map.h"
 #include "platform/qt/browser/navigation_policy.h"
 
-#include <QChar>
-#include <QMap>
 #include <QString>
 #include <QUrl>
 
@@ -41,7 +40,7 @@ struct PageReached {
 // refused, and the catalogue's pages that nothing reaches.
 class CatalogueCrawl {
 public:
-    CatalogueCrawl(const qt::NavigationPolicy& policy, QMap<QChar, QString> drives, CrawlBounds bounds = {});
+    CatalogueCrawl(const qt::NavigationPolicy& policy, posix::DriveMap drives, CrawlBounds bounds = {});
 
     std::vector<PageReached> crawl(const QUrl& start, Section& out) const;
 
@@ -49,7 +48,7 @@ private:
     struct State;
 
     const qt::NavigationPolicy& policy_;
-    QMap<QChar, QString> drives_;
+    posix::DriveMap drives_;
     CrawlBounds bounds_;
 };
 

@@ -391,7 +391,7 @@ std::vector<PageReached> reportCatalogue(const ControlRun& run, const Installati
                                          const CatalogueCrawl& crawl, Section& out)
 {
     const posix::PosixFileSystem files(driveMapOf(installation));
-    const std::optional<QUrl> start = qt::urlForAddress(run.members.StartPage, files);
+    const std::optional<QUrl> start = qt::urlForAddress(run.members.StartPage, files.driveMap());
     if (run.members.StartPage.empty() || !start || !start->isLocalFile()) {
         out.fact("pages reached", "none: no start page on a drive");
         return {};
@@ -500,8 +500,8 @@ CheckResult checkInstallation(const Installation& installation, const CheckOptio
     reportExitPictures(installation, runs.front(), report.section("Exit button"));
     // The panel's browser as the viewer sets it up: the default settings,
     // the installation's drives.
-    const QMap<QChar, QString> drives = browserDrivesOf(installation);
-    const qt::NavigationPolicy policy(BrowserSettings{}, drives.values());
+    const posix::DriveMap drives = driveMapOf(installation);
+    const qt::NavigationPolicy policy(BrowserSettings{}, drives);
     const CatalogueCrawl crawl(policy, drives);
     for (const ControlRun& run : runs) {
         std::vector<PageReached> pages = reportMachine(run, installation, texts, ini, crawl, report);

@@ -35,12 +35,4 @@ posix::DriveMap driveMapOf(const Installation& installation)
     return map;
 }
 
-QMap<QChar, QString> browserDrivesOf(const Installation& installation)
-{
-    QMap<QChar, QString> drives;
-    for (const auto& [letter, folder] : installation.drives)
-        drives[QChar(static_cast<char16_t>(letter))] = QString::fromLocal8Bit(folder.string());
-    return drives;
-}
-
 } // namespace quorant::check

@@ -30,7 +30,5 @@ Installation installationOf(const std::filesystem::path& folder, const CheckOpti
 
 // The drives as the control's file system takes them.
 posix::DriveMap driveMapOf(const Installation& installation);
-// The drives as the panel's browser takes them: letter to folder.
-QMap<QChar, QString> browserDrivesOf(const Installation& installation);
 
 } // namespace quorant::check

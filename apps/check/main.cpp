@@ -68,8 +68,7 @@ int main(int argc, char** argv)
         Section& screens = result.report.section("Screens");
         renderScreens(installation, options, result.machines, screens);
         if (options.allPages)
-            renderPages(result.machines, browserDrivesOf(installation), QDir(options.renderFolder).absolutePath(),
-                        screens);
+            renderPages(result.machines, driveMapOf(installation), QDir(options.renderFolder).absolutePath(), screens);
     }
 
     if (options.json)

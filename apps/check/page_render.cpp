@@ -88,7 +88,7 @@ void writeSheet(const QString& folder, const std::vector<PageShot>& shots, const
 
 } // namespace
 
-void renderPages(const std::vector<MachineChecked>& machines, const QMap<QChar, QString>& drives, const QString& folder,
+void renderPages(const std::vector<MachineChecked>& machines, const posix::DriveMap& drives, const QString& folder,
                  Section& out)
 {
     if (!QDir().mkpath(folder)) {

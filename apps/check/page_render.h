@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QChar>
-#include <QMap>
+#include "platform/posix/drive_map.h"
+
 #include <QString>
 
 #include <vector>
@@ -17,7 +17,7 @@ struct Section;
 // machine<N>-page<K>.png and pages.html, a contact sheet of them, one
 // part a machine. Needs a QApplication. A page that does not load in time
 // is a warning, and its place on the sheet says why.
-void renderPages(const std::vector<MachineChecked>& machines, const QMap<QChar, QString>& drives, const QString& folder,
+void renderPages(const std::vector<MachineChecked>& machines, const posix::DriveMap& drives, const QString& folder,
                  Section& out);
 
 } // namespace quorant::check

@@ -51,6 +51,27 @@ const std::filesystem::path* DriveMap::folderOf(wchar_t drive) const
     return it == folders_.end() ? nullptr : &it->second;
 }
 
+std::optional<std::wstring> DriveMap::controlPathOf(const std::filesystem::path& hostFile) const
+{
+    std::error_code ignored;
+    const std::filesystem::path file = std::filesystem::absolute(hostFile, ignored).lexically_normal();
+    for (const auto& [letter, folder] : folders_) {
+        std::filesystem::path root = std::filesystem::absolute(folder, ignored).lexically_normal();
+        if (!root.has_filename() && root.has_relative_path())
+            root = root.parent_path();
+        const std::filesystem::path below = file.lexically_relative(root);
+        if (below.empty() || *below.begin() == "..")
+            continue;
+        std::wstring path = std::wstring(1, letter) + L":";
+        for (const std::filesystem::path& part : below) {
+            if (part != ".")
+                path += L"\\" + fromUtf8(part.string());
+        }
+        return path.size() == 2 ? path + L"\\" : path;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> hostPathName(const DriveMap& drives, const std::wstring& path)
 {
     if (path.find(L'\0') != std::wstring::npos)

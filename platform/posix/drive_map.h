@@ -7,15 +7,22 @@
 
 namespace quorant::posix {
 
-// Which host folder stands for each drive letter of the control's paths.
-// Letters are matched without regard to case; a drive that is not mapped
-// has no files at all.
+// Which host folder stands for each drive letter of the control's paths,
+// both ways: from a control path to its host file (hostPath below) and
+// from a host file to the control path that names it. Letters are matched
+// without regard to case; a drive that is not mapped has no files at all.
 class DriveMap {
 public:
     // Maps the drive (a letter A to Z in either case) to a host folder;
     // throws std::invalid_argument for anything else.
     void map(wchar_t drive, std::filesystem::path folder);
     const std::filesystem::path* folderOf(wchar_t drive) const;
+    // The mapped folders, by upper-case letter.
+    const std::map<wchar_t, std::filesystem::path>& folders() const noexcept { return folders_; }
+    // The control path (D:\Documentation\...) of a host file inside a
+    // mapped folder, by the file as written (links are not followed);
+    // nullopt for a file on no drive.
+    std::optional<std::wstring> controlPathOf(const std::filesystem::path& hostFile) const;
 
 private:
     std::map<wchar_t, std::filesystem::path> folders_;

@@ -13,6 +13,8 @@ class PosixFileSystem final : public FileSystem, public HostPaths {
 public:
     explicit PosixFileSystem(DriveMap drives) : drives_(std::move(drives)) {}
 
+    const DriveMap& driveMap() const noexcept { return drives_; }
+
     // True for a regular file (or a link to one) whose name does not begin
     // with a dot: the host's hidden files. A path that names no host file
     // is false; a search the system refuses (no permission on a folder, a

@@ -150,6 +150,38 @@ TEST(DriveMapTest, HostPathsOfControlPaths)
         EXPECT_EQ(hostPath(map, c.path), c.host) << std::string(c.path.begin(), c.path.end());
 }
 
+// The other way: the control's path of a host file, as the operator is told it.
+TEST(DriveMapTest, ControlPathsOfHostFiles)
+{
+    DriveMap map;
+    map.map(L'd', "/srv/d/");
+    map.map(L'E', "/srv/e");
+    const struct {
+        std::filesystem::path host;
+        std::optional<std::wstring> path;
+    } cases[] = {
+        {"/srv/d/Documentation/A/Start.html", L"D:\\Documentation\\A\\Start.html"},
+        {"/srv/d", L"D:\\"},
+        {"/srv/d/", L"D:\\"},
+        {"/srv/e/x/../y.html", L"E:\\y.html"},
+        {"/srv/e/../d/z.html", L"D:\\z.html"},
+        {"/srv/dd/page.html", std::nullopt},
+        {"/srv/e/../../etc/passwd", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"/srv/d/Gr\xc3\xbc\xc3\x9f"
+         "e.html",
+         L"D:\\Gr\u00fc\u00dfe.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host.string());
+        EXPECT_EQ(map.controlPathOf(c.host), c.path);
+        // And back to the same file.
+        if (c.path) {
+            EXPECT_EQ(hostPath(map, *c.path)->lexically_relative(c.host.lexically_normal()), ".");
+        }
+    }
+}
+
 // A service often runs under the C locale, whose character set has no
 // umlauts; the host's names are UTF-8 all the same.
 TEST(DriveMapTest, HostNamesAreUtf8WhateverTheLocale)

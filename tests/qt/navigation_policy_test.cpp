@@ -20,8 +20,12 @@ TEST(NavigationPolicyTest, AddressesAndRequestsInsideAndOutsideTheDrivesAndTheAl
     BrowserSettings settings;
     settings.setAllowedFolders({root + QStringLiteral("/extra")});
     settings.setAllowedHosts({QStringLiteral("Docs.Example.com"), QStringLiteral("10.0.0.5:8080")});
-    const qt::NavigationPolicy policy(settings, {root + QStringLiteral("/drives/D")});
-    const qt::NavigationPolicy linkedDrive(settings, {root + QStringLiteral("/linked")});
+    posix::DriveMap drives;
+    drives.map(L'D', drive);
+    posix::DriveMap linked;
+    linked.map(L'D', scratch.path() / "linked");
+    const qt::NavigationPolicy policy(settings, drives);
+    const qt::NavigationPolicy linkedDrive(settings, linked);
 
     // allowed: as a page to show; requested: as a request of a shown page.
     const struct {
@@ -85,8 +89,9 @@ TEST(NavigationPolicyTest, AddressesAndRequestsInsideAndOutsideTheDrivesAndTheAl
 
     BrowserSettings off;
     off.setRestrictNavigation(false);
-    EXPECT_TRUE(qt::NavigationPolicy(off, {}).allows(QUrl(QStringLiteral("mailto:x@example.com"))));
-    EXPECT_FALSE(qt::NavigationPolicy(BrowserSettings{}, {}).allows(QUrl::fromLocalFile(root + "/drives/D")))
+    EXPECT_TRUE(qt::NavigationPolicy(off, posix::DriveMap()).allows(QUrl(QStringLiteral("mailto:x@example.com"))));
+    EXPECT_FALSE(
+        qt::NavigationPolicy(BrowserSettings{}, posix::DriveMap()).allows(QUrl::fromLocalFile(root + "/drives/D")))
         << "no drives mapped: no file is allowed";
 }
 

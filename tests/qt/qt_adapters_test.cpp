@@ -166,7 +166,7 @@ TEST(BrowserAdapterTest, RefusesWhatItCannotDo)
     TwelveTwipsScreen screen;
     posix::PosixFileSystem files{posix::DriveMap()};
     posix::TriedFiles tried(files, files);
-    BrowserAdapter browser(view, screen, files, tried);
+    BrowserAdapter browser(view, screen, files.driveMap(), tried);
     EXPECT_EQ(browser.className(), L"WebBrowser");
     EXPECT_EQ(browser.getProperty(property::Left), Variant::r4(135));
     EXPECT_EQ(failureNumberOf([&] { browser.getProperty(property::FontSize); }), errors::MemberNotSupported);
@@ -199,7 +199,8 @@ TEST(AddressUrlTest, PathsBecomeFileUrlsAndUrlsStay)
         {L"\\\\server\\share\\Start.html", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(urlForAddress(c.address, files), c.url) << QString::fromStdWString(c.address).toStdString();
+        EXPECT_EQ(urlForAddress(c.address, files.driveMap()), c.url)
+            << QString::fromStdWString(c.address).toStdString();
 }
 
 // What the widget's navigate() hands the control as its address: the

@@ -17,9 +17,9 @@ const std::wstring Source = L"WebBrowser";
 
 } // namespace
 
-BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths,
+BrowserAdapter::BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::DriveMap& drives,
                                posix::TriedFiles& tried)
-    : view_(view), extents_(view, screen, design::Browser), paths_(paths), tried_(tried)
+    : view_(view), extents_(view, screen, design::Browser), drives_(drives), tried_(tried)
 {
 }
 
@@ -68,7 +68,7 @@ void BrowserAdapter::follow(const std::wstring& address)
 
 std::optional<QUrl> BrowserAdapter::urlOf(const std::wstring& address)
 {
-    const std::optional<QUrl> url = urlForAddress(address, paths_);
+    const std::optional<QUrl> url = urlForAddress(address, drives_);
     if (!url) {
         const QString path = QString::fromStdWString(address);
         view_.showPanelPage(PanelPage::NoSuchDrive, path, QUrl(path));

@@ -8,10 +8,10 @@
 #include <optional>
 
 namespace quorant {
-class HostPaths;
 namespace posix {
+class DriveMap;
 class TriedFiles;
-}
+} // namespace posix
 } // namespace quorant
 
 namespace quorant::qt {
@@ -22,7 +22,7 @@ class WebEngineBrowser;
 // browser cannot carry out throw, as the platform's browser refuses them.
 class BrowserAdapter final : public Browser {
 public:
-    BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const HostPaths& paths,
+    BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::DriveMap& drives,
                    posix::TriedFiles& tried);
 
     std::wstring className() const override { return L"WebBrowser"; }
@@ -60,7 +60,7 @@ private:
 
     WebEngineBrowser& view_;
     ChildExtents extents_;
-    const HostPaths& paths_;
+    const posix::DriveMap& drives_;
     posix::TriedFiles& tried_;
     std::optional<std::wstring> nextAddress_;
     bool keepNext_ = false;

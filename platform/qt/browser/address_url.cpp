@@ -1,7 +1,5 @@
 #include "platform/qt/browser/address_url.h"
 
-#include "platform/host_paths.h"
-
 #include <QDir>
 #include <QRegularExpression>
 
@@ -21,20 +19,14 @@ bool hasScheme(const QString& address)
 
 } // namespace
 
-QString addressForUrl(const QUrl& url, const QMap<QChar, QString>& drives)
+QString addressForUrl(const QUrl& url, const posix::DriveMap& drives)
 {
     if (!url.isLocalFile())
         return url.toDisplayString();
-    const QString path = QDir::cleanPath(url.toLocalFile());
-    for (auto drive = drives.begin(); drive != drives.end(); ++drive) {
-        const QString folder = QDir::cleanPath(QDir(drive.value()).absolutePath());
-        if (path == folder || path.startsWith(folder + QLatin1Char('/'))) {
-            QString below = path.mid(folder.size());
-            below.replace(QLatin1Char('/'), QLatin1Char('\\'));
-            return drive.key().toUpper() + QLatin1Char(':') + (below.isEmpty() ? QStringLiteral("\\") : below);
-        }
-    }
-    return url.toDisplayString();
+    // Host names are UTF-8, as the drive map takes them.
+    const std::optional<std::wstring> path =
+        drives.controlPathOf(std::filesystem::path(url.toLocalFile().toUtf8().toStdString()));
+    return path ? QString::fromStdWString(*path) : url.toDisplayString();
 }
 
 std::wstring addressOfUrl(const QUrl& url)
@@ -47,12 +39,12 @@ std::wstring addressOfUrl(const QUrl& url)
     return url.toString(QUrl::FullyEncoded).toStdWString();
 }
 
-std::optional<QUrl> urlForAddress(const std::wstring& address, const HostPaths& paths)
+std::optional<QUrl> urlForAddress(const std::wstring& address, const posix::DriveMap& drives)
 {
     const QString text = QString::fromStdWString(address);
     if (hasScheme(text))
         return QUrl(text);
-    const std::optional<std::filesystem::path> host = paths.hostPathOf(address);
+    const std::optional<std::filesystem::path> host = posix::hostPath(drives, address);
     if (!host)
         return std::nullopt;
     std::error_code ignored;

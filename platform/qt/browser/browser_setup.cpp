@@ -12,10 +12,10 @@
 
 namespace quorant::qt {
 
-void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const QMap<QChar, QString>& drives)
+void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const posix::DriveMap& drives)
 {
     CataloguePage& page = *view.cataloguePage();
-    const NavigationPolicy policy(settings, drives.values());
+    const NavigationPolicy policy(settings, drives);
     view.setPolicy(policy, drives);
 
     QWebEngineSettings& engine = *page.settings();

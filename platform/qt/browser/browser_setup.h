@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/posix/drive_map.h"
+
 #include <quorant/browser_settings.h>
 
-#include <QChar>
-#include <QMap>
 #include <QString>
 
 namespace quorant::qt {
@@ -15,6 +15,6 @@ class WebEngineBrowser;
 // the context menu, finger-wide scrollbars, drag scrolling, the zoom, the
 // sign of a running load, and no storage that the engine would keep
 // without a bound.
-void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const QMap<QChar, QString>& drives);
+void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const posix::DriveMap& drives);
 
 } // namespace quorant::qt

@@ -38,10 +38,13 @@ bool isInside(const QString& path, const QString& folder)
 
 } // namespace
 
-NavigationPolicy::NavigationPolicy(const BrowserSettings& settings, const QStringList& driveFolders)
+NavigationPolicy::NavigationPolicy(const BrowserSettings& settings, const posix::DriveMap& drives)
     : restricted_(settings.restrictNavigation())
 {
-    for (const QString& folder : driveFolders + settings.allowedFolders()) {
+    QStringList folders;
+    for (const auto& [letter, folder] : drives.folders())
+        folders << QString::fromStdString(folder.string());
+    for (const QString& folder : folders + settings.allowedFolders()) {
         if (!folder.isEmpty())
             folders_ << resolvedPath(folder);
     }

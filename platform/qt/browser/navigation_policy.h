@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/posix/drive_map.h"
+
 #include <quorant/browser_settings.h>
 
 #include <QStringList>
@@ -16,7 +18,7 @@ public:
     // Everything allowed.
     NavigationPolicy() = default;
     // As the settings say, with the mapped drives' host folders allowed.
-    NavigationPolicy(const BrowserSettings& settings, const QStringList& driveFolders);
+    NavigationPolicy(const BrowserSettings& settings, const posix::DriveMap& drives);
 
     bool allows(const QUrl& url) const;
     // A request of a shown page: what it may show, and what the engine

@@ -166,7 +166,7 @@ void WebEngineBrowser::goForward()
     emit operatorNavigated();
 }
 
-void WebEngineBrowser::setPolicy(const NavigationPolicy& policy, const QMap<QChar, QString>& drives)
+void WebEngineBrowser::setPolicy(const NavigationPolicy& policy, const posix::DriveMap& drives)
 {
     page_->setPolicy(policy);
     requestGuard_->setPolicy(policy);

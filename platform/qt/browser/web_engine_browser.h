@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/posix/drive_map.h"
 #include "platform/qt/browser/panel_pages.h"
 
-#include <QChar>
-#include <QMap>
 #include <QSet>
 #include <QWebEngineView>
 
@@ -35,7 +34,7 @@ public:
     PageRequestGuard* requestGuard() const noexcept { return requestGuard_; }
     // What the page may show and ask for, and the drives whose files the
     // panel's pages and notices name by the control's path.
-    void setPolicy(const NavigationPolicy& policy, const QMap<QChar, QString>& drives);
+    void setPolicy(const NavigationPolicy& policy, const posix::DriveMap& drives);
     ViewNotice* viewNotice() const noexcept { return viewNotice_; }
 
     // Loads the address when the navigation policy allows it, else shows
@@ -133,7 +132,7 @@ private:
     QSet<QUrl> refusedOnPage_;
     QSet<QUrl> requestsRefusedOnPage_;
     double defaultZoom_ = 1.0;
-    QMap<QChar, QString> drives_;
+    posix::DriveMap drives_;
 };
 
 } // namespace quorant::qt
