@@ -40,10 +40,7 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     setPage(page_);
     page_->setUrlRequestInterceptor(requestGuard_);
     connect(requestGuard_, &PageRequestGuard::requestRefused, this, &WebEngineBrowser::refuseRequest);
-    connect(this, &QWebEngineView::loadStarted, this, [this] {
-        requested_ = false;
-        loading_ = true;
-    });
+    connect(this, &QWebEngineView::loadStarted, this, [this] { load_ = LoadState::Loading; });
     // Another page is shown; a refused navigation shows none, and a reload
     // shows the same page again.
     connect(this, &QWebEngineView::urlChanged, this, &WebEngineBrowser::newPage);
@@ -90,7 +87,7 @@ void WebEngineBrowser::open(const QUrl& url)
     }
     // The engine starts the load a moment later; until then the browser is
     // busy all the same.
-    requested_ = true;
+    load_ = LoadState::Asked;
     requestedUrl_ = url;
     load(url);
 }
@@ -106,7 +103,7 @@ void WebEngineBrowser::follow(const QUrl& url)
 
 void WebEngineBrowser::showPanelPage(PanelPage page, const QString& subject, const QUrl& asked)
 {
-    requested_ = true;
+    load_ = LoadState::Asked;
     // The page's own URL carries the address it stands for, so that the
     // history's entries keep theirs too.
     QUrl shown(QStringLiteral("data:text/html;charset=UTF-8;base64,") +
@@ -129,14 +126,12 @@ void WebEngineBrowser::stopLoading()
 {
     // Nothing of the load shown yet: the view has no page, or still the
     // one before it, which was never this load's.
-    const bool nothingShown = loading_ || requested_ ? url().isEmpty() : false;
+    const bool nothingShown = load_ != LoadState::Idle && url().isEmpty();
     stop();
-    requested_ = false;
-    loading_ = false;
-    replacing_ = false;
+    load_ = LoadState::Idle;
     if (nothingShown && !requestedUrl_.isEmpty()) {
         stoppedAddress_ = requestedUrl_;
-        awaitingStoppedPage_ = true;
+        awaited_ = AwaitedPanelPage::Stopped;
         showPanelPage(PanelPage::Stopped, addressForUrl(requestedUrl_, drives_), requestedUrl_);
     }
 }
@@ -256,25 +251,21 @@ void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
         return;
     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
         const bool missing = info.url().isLocalFile() && !QFileInfo::exists(info.url().toLocalFile());
-        replacing_ = true;
+        load_ = LoadState::ReplacingErrorPage;
         replaceErrorPage(missing ? PanelPage::NotFound : PanelPage::LoadFailed, addressForUrl(info.url(), drives_),
                          ReplaceAttempts);
         return;
     }
-    if (awaitingStoppedPage_ && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
-        awaitingStoppedPage_ = false;
-        stoppedPageUrl_ = url();
-    }
-    if (awaitingRunawayPage_ && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
-        awaitingRunawayPage_ = false;
-        runawayPageUrl_ = url();
-    }
     if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+        if (awaited_ == AwaitedPanelPage::Stopped)
+            stoppedPageUrl_ = url();
+        else if (awaited_ == AwaitedPanelPage::Runaway)
+            runawayPageUrl_ = url();
+        awaited_ = AwaitedPanelPage::None;
         notice_->dismiss();
-        // An earlier load's error page is gone: a failed load whose
-        // renderer ended (the recovery's) never hears back about it.
-        replacing_ = false;
     }
+    // An earlier load's error page is gone with it: a failed load whose
+    // renderer ended (the recovery's) never hears back about it.
     finishLoad();
 }
 
@@ -285,7 +276,8 @@ void WebEngineBrowser::replaceErrorPage(PanelPage page, const QString& subject, 
     const QString script =
         QStringLiteral("location.protocol === 'chrome-error:' ? %1 : null").arg(panelPageScript(page, subject));
     page_->runJavaScript(script, [this, page, subject, attemptsLeft](const QVariant& title) {
-        if (!replacing_)
+        // Another load has begun meanwhile, or this one was stopped.
+        if (load_ != LoadState::ReplacingErrorPage)
             return;
         if (title.isNull() && attemptsLeft > 0) {
             QTimer::singleShot(RetryMilliseconds, this, [this, page, subject, attemptsLeft] {
@@ -293,15 +285,13 @@ void WebEngineBrowser::replaceErrorPage(PanelPage page, const QString& subject, 
             });
             return;
         }
-        replacing_ = false;
         finishLoad();
     });
 }
 
 void WebEngineBrowser::finishLoad()
 {
-    requested_ = false;
-    loading_ = false;
+    load_ = LoadState::Idle;
     emit downloadComplete();
 }
 
@@ -325,7 +315,7 @@ void WebEngineBrowser::showRunawayPage()
 {
     if (runawaySubject_.isNull())
         return;
-    awaitingRunawayPage_ = true;
+    awaited_ = AwaitedPanelPage::Runaway;
     showPanelPage(PanelPage::Runaway, runawaySubject_, runawayAddress_);
     runawaySubject_ = QString();
 }

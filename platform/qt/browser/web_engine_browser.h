@@ -74,7 +74,7 @@ public:
     // Back to the default zoom (Ctrl+0), in the screen's pixels.
     void resetZoom();
 
-    bool isBusy() const noexcept { return requested_ || loading_ || replacing_; }
+    bool isBusy() const noexcept { return load_ != LoadState::Idle; }
     // The notice's title while one is shown; else the page's title, for a
     // page without one the name of its file, or its address when that has
     // no file name.
@@ -110,21 +110,28 @@ private:
     void newPage();
     void renewScripts();
 
+    // Where the browser is with a load; busy in every state but Idle.
+    enum class LoadState {
+        Idle,
+        Asked,              // the engine has yet to start it
+        Loading,            // started, not ended
+        ReplacingErrorPage, // failed; the panel page goes in for the engine's
+    };
+    // The panel page whose load, once it ends well, is to be noted.
+    enum class AwaitedPanelPage { None, Stopped, Runaway };
+
     CataloguePage* page_;
     PageRequestGuard* requestGuard_;
     ViewNotice* viewNotice_;
     PanelNotice* notice_;
-    bool requested_ = false;
-    bool loading_ = false;
-    bool replacing_ = false;
+    LoadState load_ = LoadState::Idle;
+    AwaitedPanelPage awaited_ = AwaitedPanelPage::None;
     QUrl requestedUrl_;
     // The page of a stopped load, and the address it stands for.
     QUrl stoppedPageUrl_;
     QUrl stoppedAddress_;
-    bool awaitingStoppedPage_ = false;
     // The page that stands for a stopped runaway page.
     QUrl runawayPageUrl_;
-    bool awaitingRunawayPage_ = false;
     // The address of a runaway page being ended, as the operator is told
     // it; null when none is.
     QString runawaySubject_;
