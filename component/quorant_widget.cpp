@@ -66,11 +66,12 @@ StartedControl::StartedControl(QuorantWidget& surface, const QuorantSettings& se
                                   settings.makerName(), &surface)),
       heading(new qt::HeadingWidget(headingKeyText(*texts), &surface)), browser(new qt::WebEngineBrowser(&surface)),
       footer(new qt::FooterWidget(settings.picturesDirectory(), labelsOf(texts), &surface)),
-      container(surface, module->screen()), headerSite(*header, module->screen()),
-      headingSite(*heading, module->screen()),
-      browserSite(*browser, module->screen(), module->driveMap(), module->triedFiles()),
-      footerSite(*footer, module->screen()),
-      control(module->state(), ControlSite{container, headerSite, headingSite, browserSite, footerSite, browserTimer})
+      container(surface, module->screen()), headerAdapter(*header, module->screen()),
+      headingAdapter(*heading, module->screen()),
+      browserAdapter(*browser, module->screen(), module->driveMap(), module->triedFiles()),
+      footerAdapter(*footer, module->screen()),
+      control(module->state(),
+              ControlSite{container, headerAdapter, headingAdapter, browserAdapter, footerAdapter, browserTimer})
 {
     header->setObjectName(QStringLiteral("Header"));
     heading->setObjectName(QStringLiteral("Ueberschrift"));
@@ -169,9 +170,9 @@ void QuorantWidgetPrivate::show()
 {
     StartedControl& parts = *started;
     if (pendingAddress)
-        parts.browserSite.openAtNextNavigate(*std::exchange(pendingAddress, std::nullopt));
+        parts.browserAdapter.openAtNextNavigate(*std::exchange(pendingAddress, std::nullopt));
     else if (parts.shown && settings.browser().keepPageOnShow())
-        parts.browserSite.keepPageAtNextNavigate();
+        parts.browserAdapter.keepPageAtNextNavigate();
     parts.shown = true;
     parts.control.UserControl_Show();
 }
@@ -256,7 +257,7 @@ void QuorantWidget::navigate(const QUrl& url)
         d_->pendingAddress = address;
         return;
     }
-    d_->started->browserSite.follow(address);
+    d_->started->browserAdapter.follow(address);
 }
 
 void QuorantWidget::back()
@@ -293,7 +294,7 @@ void QuorantWidget::home()
     StartedControl& parts = *d_->started;
     Trap trap(parts.module->state().global.errors, L"home");
     trap.step([&] { parts.browserTimer.setEnabled(true); });
-    trap.step([&] { parts.browserSite.navigate(parts.control.members().StartPage); });
+    trap.step([&] { parts.browserAdapter.navigate(parts.control.members().StartPage); });
 }
 
 QString QuorantWidget::projectDirectory() const { return d_->settings.projectDirectory(); }

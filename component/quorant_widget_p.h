@@ -3,10 +3,10 @@
 #include "component/component_module.h"
 #include "control/quorant.h"
 #include "platform/qt/adapters/browser_adapter.h"
-#include "platform/qt/adapters/control_surface.h"
 #include "platform/qt/adapters/footer_adapter.h"
 #include "platform/qt/adapters/header_adapter.h"
 #include "platform/qt/adapters/heading_adapter.h"
+#include "platform/qt/adapters/qt_container.h"
 #include "platform/qt/adapters/qt_timer.h"
 #include "standin/text_table.h"
 
@@ -40,11 +40,11 @@ struct StartedControl {
     qt::HeadingWidget* heading;
     qt::WebEngineBrowser* browser;
     qt::FooterWidget* footer;
-    qt::ControlSurface container;
-    qt::HeaderAdapter headerSite;
-    qt::HeadingAdapter headingSite;
-    qt::BrowserAdapter browserSite;
-    qt::FooterAdapter footerSite;
+    qt::QtContainer container;
+    qt::HeaderAdapter headerAdapter;
+    qt::HeadingAdapter headingAdapter;
+    qt::BrowserAdapter browserAdapter;
+    qt::FooterAdapter footerAdapter;
     qt::QtTimer browserTimer;
     Quorant control;
     // Whether the control has had its show, for the browser setting that

@@ -12,9 +12,9 @@ namespace quorant::qt {
 
 // The container's side of the control's own surface: its height and width
 // in twips fix the widget's size in pixels.
-class ControlSurface final : public Container {
+class QtContainer final : public Container {
 public:
-    ControlSurface(QWidget& widget, const ScreenMetrics& screen) : widget_(widget), screen_(screen) {}
+    QtContainer(QWidget& widget, const ScreenMetrics& screen) : widget_(widget), screen_(screen) {}
 
     void setHeight(float twips) override;
     void setWidth(float twips) override;

@@ -1,4 +1,4 @@
-#include "platform/qt/adapters/control_surface.h"
+#include "platform/qt/adapters/qt_container.h"
 
 #include "platform/qt/adapters/twips.h"
 #include "platform/qt/widgets/screen_pixels.h"
@@ -11,17 +11,17 @@ namespace quorant::qt {
 // A fixed size, so that the window or layout around the control keeps it;
 // in the screen's pixels, so that it never grows beyond the screen the
 // resolution names.
-void ControlSurface::setHeight(float twips)
+void QtContainer::setHeight(float twips)
 {
     widget_.setFixedHeight(ScreenPixels(widget_).edge(twipsToSize(twips, screen_.twipsPerPixelY())));
 }
 
-void ControlSurface::setWidth(float twips)
+void QtContainer::setWidth(float twips)
 {
     widget_.setFixedWidth(ScreenPixels(widget_).edge(twipsToSize(twips, screen_.twipsPerPixelX())));
 }
 
-void ControlSurface::setAutoRedraw(bool on)
+void QtContainer::setAutoRedraw(bool on)
 {
     if (!on)
         widget_.update();
