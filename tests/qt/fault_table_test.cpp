@@ -3,9 +3,9 @@
 // browser engine, offscreen.
 
 #include "control/quorant.h"
+#include "platform/posix/process_usage.h"
 #include "platform/qt/browser/panel_notice.h"
 #include "platform/qt/browser/web_engine_browser.h"
-#include "platform/qt/recovery/renderer_usage.h"
 #include "platform/qt/widgets/footer_button_widget.h"
 #include "platform/qt/widgets/footer_widget.h"
 #include "platform/qt/widgets/heading_widget.h"
@@ -302,7 +302,7 @@ const Fault Faults[] = {
      nullptr,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
-         test.peakBeforeKib = peakResidentKib(test.rendererPid());
+         test.peakBeforeKib = posix::peakResidentKib(test.rendererPid());
          // 1 MiB each 20 ms: the renderer, too busy to answer, dies a
          // second later, well after its last answer.
          test.runInPage(QStringLiteral("const hoard = []; for (;;) { hoard.push(new Array(1 << 17).fill(1.5));"

@@ -1,5 +1,6 @@
 #include "platform/qt/browser/web_engine_browser.h"
 
+#include "platform/posix/process_usage.h"
 #include "platform/qt/browser/address_url.h"
 #include "platform/qt/browser/catalogue_page.h"
 #include "platform/qt/browser/page_request_guard.h"
@@ -15,9 +16,6 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
-
-#include <csignal>
-#include <sys/types.h>
 
 namespace quorant::qt {
 
@@ -307,7 +305,7 @@ void WebEngineBrowser::stopRunaway()
         showRunawayPage();
         return;
     }
-    ::kill(static_cast<pid_t>(renderer), SIGKILL);
+    posix::killProcess(renderer);
     QTimer::singleShot(RunawayEndMilliseconds, this, &WebEngineBrowser::showRunawayPage);
 }
 

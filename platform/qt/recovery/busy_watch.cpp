@@ -1,12 +1,12 @@
 #include "platform/qt/recovery/busy_watch.h"
 
-#include "platform/qt/recovery/renderer_usage.h"
+#include "platform/posix/process_usage.h"
 
 namespace quorant::qt {
 
 std::optional<qint64> BusyWatch::busyFor(qint64 pid, qint64 now)
 {
-    const std::chrono::milliseconds cpu = cpuTime(pid);
+    const std::chrono::milliseconds cpu = posix::cpuTime(pid);
     // Another renderer, or one whose time went back: counted anew.
     if (pid != watchedPid_ || (!samples_.isEmpty() && cpu < samples_.last().cpu)) {
         watchedPid_ = pid;

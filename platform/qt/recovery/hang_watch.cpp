@@ -1,6 +1,6 @@
 #include "platform/qt/recovery/hang_watch.h"
 
-#include "platform/qt/recovery/renderer_usage.h"
+#include "platform/posix/process_usage.h"
 
 #include <QPointer>
 #include <QWebEnginePage>
@@ -35,7 +35,7 @@ void HangWatch::forgetWaiting()
 
 void HangWatch::notePeakMemory(qint64 pid)
 {
-    if (const long kib = peakResidentKib(pid); kib > 0)
+    if (const long kib = posix::peakResidentKib(pid); kib > 0)
         peakKib_ = kib;
 }
 

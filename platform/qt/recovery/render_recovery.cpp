@@ -1,13 +1,12 @@
 #include "platform/qt/recovery/render_recovery.h"
 
 #include "host/failure.h"
+#include "platform/posix/process_usage.h"
 #include "platform/qt/browser/web_engine_browser.h"
 #include <QWebEngineHistory>
 
 #include <algorithm>
 #include <csignal>
-
-#include <sys/types.h>
 
 namespace quorant::qt {
 
@@ -241,7 +240,7 @@ void RenderRecovery::end(qint64 pid, Ending why)
 {
     hangs_->notePeakMemory(pid);
     ending_ = why;
-    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    posix::killProcess(pid);
 }
 
 } // namespace quorant::qt

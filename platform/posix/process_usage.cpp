@@ -1,5 +1,6 @@
-#include "platform/qt/recovery/renderer_usage.h"
+#include "platform/posix/process_usage.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,13 +8,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace quorant::qt {
+namespace quorant::posix {
 
 namespace {
 
 // The whole of a small /proc file of the process, 0-terminated; its length,
 // or 0 when it cannot be read.
-template <std::size_t Size> std::size_t readProcFile(qint64 pid, const char* name, char (&text)[Size])
+template <std::size_t Size> std::size_t readProcFile(std::int64_t pid, const char* name, char (&text)[Size])
 {
     char path[48];
     std::snprintf(path, sizeof path, "/proc/%lld/%s", static_cast<long long>(pid), name);
@@ -30,7 +31,7 @@ template <std::size_t Size> std::size_t readProcFile(qint64 pid, const char* nam
 
 } // namespace
 
-long peakResidentKib(qint64 pid)
+long peakResidentKib(std::int64_t pid)
 {
     char text[4096];
     if (readProcFile(pid, "status", text) == 0)
@@ -39,7 +40,7 @@ long peakResidentKib(qint64 pid)
     return line ? std::strtol(line + std::strlen("\nVmHWM:"), nullptr, 10) : 0;
 }
 
-std::chrono::milliseconds cpuTime(qint64 pid)
+std::chrono::milliseconds cpuTime(std::int64_t pid)
 {
     char text[1024];
     if (readProcFile(pid, "stat", text) == 0)
@@ -61,4 +62,6 @@ std::chrono::milliseconds cpuTime(qint64 pid)
         static_cast<long long>((user + system) * 1000 / static_cast<unsigned long long>(ticksPerSecond)));
 }
 
-} // namespace quorant::qt
+void killProcess(std::int64_t pid) { ::kill(static_cast<pid_t>(pid), SIGKILL); }
+
+} // namespace quorant::posix
