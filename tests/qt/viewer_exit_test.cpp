@@ -56,20 +56,27 @@ TEST(ViewerExitTest, AStopSignalEndsTheViewerAndEveryHelperEvenAStoppedRenderer)
     viewer.start(QStringLiteral(QUORANT_VIEWER), {QStringLiteral("--offscreen")});
     ASSERT_TRUE(viewer.waitForStarted());
     const auto pid = static_cast<pid_t>(viewer.processId());
+    // A renderer says so on its command line, or (forked by the engine's
+    // zygote, a child of the viewer) is a grandchild.
+    const auto findRenderer = [&] {
+        pid_t renderer = 0;
+        for (pid_t helper : descendantProcesses(pid))
+            if (parentOf(helper) != pid || commandLineOf(helper).find("--type=renderer") != std::string::npos)
+                renderer = helper;
+        return renderer;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findRenderer() != 0; }, 20000));
+    QTest::qWait(500);
+    // Stopped once it holds still: with the sandbox a short-lived helper of
+    // the zygote may have been taken for it.
     pid_t renderer = 0;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            // A renderer says so on its command line, or (forked by the
-            // engine's zygote, a child of the viewer) is a grandchild.
-            for (pid_t helper : descendantProcesses(pid))
-                if (parentOf(helper) != pid || commandLineOf(helper).find("--type=renderer") != std::string::npos)
-                    renderer = helper;
-            return renderer != 0;
+            renderer = findRenderer();
+            return renderer != 0 && ::kill(renderer, SIGSTOP) == 0;
         },
-        20000));
-    QTest::qWait(500);
+        10000));
     const std::vector<pid_t> helpers = descendantProcesses(pid);
-    ASSERT_EQ(::kill(renderer, SIGSTOP), 0);
 
     QElapsedTimer clock;
     clock.start();
