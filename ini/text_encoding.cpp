@@ -56,23 +56,14 @@ std::optional<WideText> wideTextOf(std::string_view bytes)
     return std::nullopt;
 }
 
-const char* wideTextName(const WideText& text)
+std::string wideTextName(const WideText& text)
 {
-    switch (text.encoding) {
-    case WideEncoding::Utf16LittleEndian:
-        return text.byteOrderMark ? "UTF-16 little-endian with byte-order mark"
-                                  : "UTF-16 little-endian without byte-order mark";
-    case WideEncoding::Utf16BigEndian:
-        return text.byteOrderMark ? "UTF-16 big-endian with byte-order mark"
-                                  : "UTF-16 big-endian without byte-order mark";
-    case WideEncoding::Utf32LittleEndian:
-        return text.byteOrderMark ? "UTF-32 little-endian with byte-order mark"
-                                  : "UTF-32 little-endian without byte-order mark";
-    case WideEncoding::Utf32BigEndian:
-        return text.byteOrderMark ? "UTF-32 big-endian with byte-order mark"
-                                  : "UTF-32 big-endian without byte-order mark";
-    }
-    return "";
+    const bool utf16 =
+        text.encoding == WideEncoding::Utf16LittleEndian || text.encoding == WideEncoding::Utf16BigEndian;
+    const bool little =
+        text.encoding == WideEncoding::Utf16LittleEndian || text.encoding == WideEncoding::Utf32LittleEndian;
+    return std::string(utf16 ? "UTF-16" : "UTF-32") + (little ? " little-endian" : " big-endian") +
+           (text.byteOrderMark ? " with" : " without") + " byte-order mark";
 }
 
 } // namespace quorant

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorant {
@@ -21,6 +22,6 @@ struct WideText {
 std::optional<WideText> wideTextOf(std::string_view bytes);
 
 // "UTF-16 little-endian with byte-order mark", and so on.
-const char* wideTextName(const WideText& text);
+std::string wideTextName(const WideText& text);
 
 } // namespace quorant

@@ -1,5 +1,7 @@
 #include "apps/check/html_scan.h"
 
+#include "host/text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -18,25 +20,11 @@ std::string lower(std::string_view text)
     return out;
 }
 
+// A character reference's character in UTF-8; an impossible one (and NUL)
+// as the replacement character.
 void appendUtf8(std::string& out, unsigned long code)
 {
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        code = 0xFFFD;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    out += toUtf8(std::wstring(1, static_cast<wchar_t>(code == 0 || code > 0x10FFFF ? 0xFFFD : code)));
 }
 
 // Character references: numeric ones and the few names a catalogue uses in

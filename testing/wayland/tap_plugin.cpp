@@ -50,9 +50,9 @@ class TapPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "tap_plugin.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& tapFile) override
     {
-        return key == QLatin1String("quorant-tap") ? new Tapper(specification) : nullptr;
+        return key == QLatin1String("quorant-tap") ? new Tapper(tapFile) : nullptr;
     }
 };
 
