@@ -42,6 +42,11 @@
 #                  the caller, as root without it)
 #   RUNS           starts a side (default 10)
 #
+#   --peers [--panel-user] [--cores N] [RUNS]
+#                  the viewer, the bare browser, Chromium in kiosk mode and
+#                  cog, all measured alike from outside by watching Xvfb's
+#                  screen, as root or as the panel's user (scripts/bench-peers.sh)
+#
 # Prints every start, then per figure the median of each side, the spread
 # (lowest to highest), the ratio of the medians, viewer / bare, and the
 # median of each run's own ratio (both sides' starts of one run). Uses the
@@ -51,6 +56,7 @@
 # two; it gets its own medians and ratios.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+[ "${1:-}" != --peers ] || exec scripts/bench-peers.sh "${@:2}"
 
 xvfb=false cores="" idle=0 mode=startup panelUser=false
 while [ $# -gt 0 ]; do
