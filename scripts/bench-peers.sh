@@ -81,10 +81,8 @@ for need in Xvfb:xvfb xdotool:xdotool chromium:chromium cog:cog cage:cage; do
   command -v "${need%%:*}" >/dev/null || missing+=("${need##*:}")
 done
 [ ${#missing[@]} -eq 0 ] || apt-get -o DPkg::Lock::Timeout=600 install -y "${missing[@]}" >/dev/null
-targets=(quorant-viewer quorant-barebrowser quorant-screenwatch quorant-screengrab)
-# The per-thread wakeup counter, where the build has it.
+targets=(quorant-viewer quorant-barebrowser quorant-screenwatch quorant-screengrab quorant-wakeups)
 counter=$build/tools/wakeups/quorant-wakeups
-[ ! -d "$build/tools/wakeups" ] || targets+=(quorant-wakeups)
 cmake --build "$build" --target "${targets[@]}" -j"$(nproc)" >/dev/null
 watch=$build/tools/screenwatch/quorant-screenwatch
 
@@ -175,15 +173,17 @@ launch_cog() {
 }
 
 # Where each program shows the page (X Y WIDTH HEIGHT; the viewer's browser
-# lies between its heading and footer, 149 pixels from the top), where the
+# lies between its heading and footer, 149 pixels from the top; the full
+# screen ones but for the bottom edge, where the pointer rests while they
+# start, drawn by cage once cog has it), where the
 # table's first rows show (on the left, where assembly 10, which has a parts
 # table of its own on the right, shows its drawing), and where on the screen
 # the start page's link to assembly 10 (its row in the list of assembly
 # groups) and assembly 10's link to the table are.
 region_viewer=(0 152 1280 756) rows_viewer=(20 300 400 550) link_viewer=(900 324) table_viewer=(40 207)
 region_bare=(0 0 1280 764) rows_bare=(20 150 400 550) link_bare=(900 175) table_bare=(40 58)
-region_chromium=(0 0 1280 1024) rows_chromium=(20 150 400 550) link_chromium=(900 175) table_chromium=(40 58)
-region_cog=(0 0 1280 1024) rows_cog=(20 150 400 550) link_cog=(900 175) table_cog=(40 58)
+region_chromium=(0 0 1280 1000) rows_chromium=(20 150 400 550) link_chromium=(900 175) table_chromium=(40 58)
+region_cog=(0 0 1280 1000) rows_cog=(20 150 400 550) link_cog=(900 175) table_cog=(40 58)
 
 # A process and all below it.
 treeOf() { # pid
@@ -230,41 +230,6 @@ idleOf() { # pid seconds
   "$counter" "$1" "$2" | awk '/^wakeups: / { for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
     printf "%.3f %.2f\n", v["cpu-percent"], v["per-s"] }'
 }
-if [ ! -x "$counter" ]; then
-  # Until the build has the counter: each thread's switches from /proc, read
-  # every 0.2 s, so that a thread that ends counts up to its last reading.
-  idleOf() { # pid seconds
-    local root=$1 seconds=$2 ticks
-    ticks=$(getconf CLK_TCK)
-    threadsOf() {
-      local pid
-      for pid in $(processesOf "$root"); do
-        awk -v p="$pid" '{ print p, $1 }' /proc/"$pid"/stat 2>/dev/null || true
-        for task in /proc/"$pid"/task/*; do
-          awk -v t="${task##*/}" '/ctxt_switches/ { s += $2 } END { print "t", t, s }' "$task"/status 2>/dev/null || true
-        done
-        awk '{ print "c", $14 + $15 }' /proc/"$pid"/stat 2>/dev/null || true
-      done
-    }
-    {
-      echo begin
-      threadsOf
-      local end=$((SECONDS + seconds))
-      while [ $SECONDS -lt $end ]; do
-        sleep 0.2
-        echo sample
-        threadsOf
-      done
-      echo end
-    } | awk -v seconds="$seconds" -v ticks="$ticks" '
-      $1 == "begin" || $1 == "sample" { phase = $1; cpu = 0; next }
-      $1 == "end" { next }
-      $1 == "t" { if (phase == "begin") first[$2] = $3; else if (!($2 in first)) first[$2] = 0; last[$2] = $3 }
-      $1 == "c" { if (phase == "begin") cpu0 += $2; else cpu += $2 }
-      END { for (t in last) switches += last[t] - first[t]
-        printf "%.3f %.2f\n", (cpu - cpu0) / ticks / seconds * 100, switches / seconds }'
-  }
-fi
 
 # Ends a launch: its programs, then the wrappers, which end with them.
 end() { # pid
