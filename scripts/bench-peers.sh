@@ -175,7 +175,8 @@ launch_cog() {
 # Where each program shows the page (X Y WIDTH HEIGHT; the viewer's browser
 # lies between its heading and footer, 149 pixels from the top; the full
 # screen ones but for the bottom edge, where the pointer rests while they
-# start, drawn by cage once cog has it), where the
+# start, drawn by cage once cog has it; for cog, the right edge too, where
+# WebKit's scroll bar shows for a few seconds after each load), where the
 # table's first rows show (on the left, where assembly 10, which has a parts
 # table of its own on the right, shows its drawing), and where on the screen
 # the start page's link to assembly 10 (its row in the list of assembly
@@ -183,7 +184,7 @@ launch_cog() {
 region_viewer=(0 152 1280 756) rows_viewer=(20 300 400 550) link_viewer=(900 324) table_viewer=(40 207)
 region_bare=(0 0 1280 764) rows_bare=(20 150 400 550) link_bare=(900 175) table_bare=(40 58)
 region_chromium=(0 0 1280 1000) rows_chromium=(20 150 400 550) link_chromium=(900 175) table_chromium=(40 58)
-region_cog=(0 0 1280 1000) rows_cog=(20 150 400 550) link_cog=(900 175) table_cog=(40 58)
+region_cog=(0 0 1270 1000) rows_cog=(20 150 400 550) link_cog=(900 175) table_cog=(40 58)
 
 # A process and all below it.
 treeOf() { # pid
