@@ -164,11 +164,15 @@ launch_chromium() {
   as chromium --kiosk --no-first-run --no-default-browser-check --password-store=basic \
     --user-data-dir="$shared/chromium" --window-position=0,0 --window-size=1280,1024 "${sandbox[@]}" "$page"
 }
+# cog's view starts at the output's size: at its own first size (1024 x 768)
+# the page is, in some starts, laid out for that height and not again once
+# cage makes the view full screen.
 launch_cog() {
+  local size=(COG_PLATFORM_WL_VIEW_WIDTH=1280 COG_PLATFORM_WL_VIEW_HEIGHT=1024)
   if $panelUser; then
-    as WAYLAND_DISPLAY="$wayland" cog --enable-sandbox "$page"
+    as WAYLAND_DISPLAY="$wayland" "${size[@]}" cog --enable-sandbox "$page"
   else
-    as XDG_RUNTIME_DIR="$shared" WAYLAND_DISPLAY="$wayland" cog "$page"
+    as XDG_RUNTIME_DIR="$shared" WAYLAND_DISPLAY="$wayland" "${size[@]}" cog "$page"
   fi
 }
 
