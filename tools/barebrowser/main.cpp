@@ -97,10 +97,10 @@ int main(int argc, char** argv)
 {
     BareOptions options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK | "
-                     "--keep-showing] "
-                     "[--with-clock] [--ping-every MS] PAGE [WIDTH HEIGHT]\n");
+        std::fprintf(
+            stderr, "usage: quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK | "
+                    "--keep-showing] "
+                    "[--with-clock] [--ping-every MS] PAGE [WIDTH HEIGHT]\n");
         return 2;
     }
     // Chromium does not start as root with its sandbox; the viewer turns it
