@@ -342,6 +342,12 @@ measure() { # program
 
 columns=(start-ms procs rss-mib pss-mib cpu-pct wakeups-s link-ms rows-ms table-ms peak-mib comp-rss-mib comp-pss-mib
   comp-wakeups-s)
+# The columns' names in the markdown table.
+labels=("start to page painted, ms" processes "RSS of all processes 10 s after, MiB"
+  "PSS of all processes 10 s after, MiB" "idle CPU, % of a core" "idle wakeups a second, every thread"
+  "link click to page painted, ms" "10,000-row table: click to first rows painted, ms"
+  "10,000-row table: click to whole table painted, ms" "10,000-row table: peak memory of all processes, MiB"
+  "cog's compositor: RSS, MiB" "cog's compositor: PSS, MiB" "cog's compositor: idle wakeups a second")
 [[ " ${programs[*]} " != *" cog "* ]] || startCompositor
 for program in "${programs[@]}"; do takePictures "$program"; done
 
@@ -371,17 +377,19 @@ spread() { # program column
 }
 ratio() { awk -v n="$1" -v d="$2" 'BEGIN { print (n != "-" && d != "-" && d > 0 ? sprintf("%.2f", n / d) : "-") }'; }
 echo
+echo "$configuration, Xvfb, cores ${cores:-all}: medians of $runs runs (spread), and the first program's over each other's"
+echo
 peers=("${programs[@]:1}")
 printf '| figure |'
 printf ' %s |' "${programs[@]}"
-printf ' viewer / %s |' "${peers[@]}"
+for peer in "${peers[@]}"; do printf ' %s / %s |' "${programs[0]}" "$peer"; done
 echo
 printf '|---|'
 printf -- '---:|%.0s' "${programs[@]}" "${peers[@]}"
 echo
 for ((c = 0; c < ${#columns[@]}; ++c)); do
   col=$((c + 2))
-  printf '| %s |' "${columns[c]}"
+  printf '| %s |' "${labels[c]}"
   for program in "${programs[@]}"; do
     m=$(median "$program" "$col")
     [ "$m" = - ] && printf ' - |' || printf ' %s (%s) |' "$m" "$(spread "$program" "$col")"
