@@ -120,7 +120,8 @@ inGroup() { # group file argument...
   shift 2
   local as=()
   $panelUser && as=(testing/panel_user/as_panel_user.sh QT_QPA_PLATFORM="$QT_QPA_PLATFORM" ${DISPLAY:+DISPLAY="$DISPLAY"})
-  sh -c 'echo $$ >"$0/cgroup.procs" && exec "$@"' "$group" "${as[@]}" "$viewer" --install "$install" "$@" \
+  # In a subshell, where the shell's notice of a killed child goes to FILE.
+  (sh -c 'echo $$ >"$0/cgroup.procs" && exec "$@"' "$group" "${as[@]}" "$viewer" --install "$install" "$@") \
     >"$out" 2>&1
 }
 ooms() { # group
@@ -140,13 +141,15 @@ killed() { # group
     awk '{ printf "%s%s x %d", (NR > 1 ? ", " : ""), $2, $1 }' || true
 }
 
-# One page shown under the limit: ok when its screenshot was written.
+# One page shown under the limit: ok when its screenshot was written and
+# nothing in the group was ended for memory.
 showCase() { # limit name address
   local out
   newGroup "$1"
   out=$scratch/$2-$1.log
+  # A renderer ended on the way shows the recovery's notice, not the page.
   if inGroup "$group" "$out" --open "$3" --screenshot "$shots/$2-$1.png" --timeout 60 &&
-    grep -q 'screenshot of .* written' "$out"; then
+    grep -q 'screenshot of .* written' "$out" && [ "$(ooms "$group")" = 0 ]; then
     result=ok
   else
     result=FAILED
