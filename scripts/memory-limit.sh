@@ -59,6 +59,16 @@ else
   exit 77
 fi
 
+# A group of our own with a limit, or none to be had here (a container's
+# cgroups read-only, v2 without the controller given to the groups below).
+probe=$cgroupRoot/quorant-limit-$$-probe
+if ! { mkdir "$probe" && echo $((512 * 1024 * 1024)) >"$probe/$limitFile"; } 2>/dev/null; then
+  rmdir "$probe" 2>/dev/null || true
+  echo "memory-limit.sh: cannot make a memory cgroup with a limit under $cgroupRoot" >&2
+  exit 77
+fi
+rmdir "$probe"
+
 scratch=$(mktemp -d)
 groups=()
 cleanup() {
