@@ -41,6 +41,13 @@ void writePng(const fs::path& file, int side)
     ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
 }
 
+// The demo's panel and drives, into a scratch folder.
+void copyDemo(const fs::path& folder)
+{
+    for (const char* part : {"panel", "drives"})
+        fs::copy(fs::path(QUORANT_DEMO_DIR) / part, folder / part, fs::copy_options::recursive);
+}
+
 void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 const std::vector<PictureCase> Cases = {
@@ -88,8 +95,7 @@ TEST_P(PictureVerdict, IsTheFootersOwn)
 {
     const PictureCase& c = GetParam();
     const harness::ScratchFolder scratch;
-    for (const char* part : {"panel", "drives"})
-        fs::copy(fs::path(QUORANT_DEMO_DIR) / part, scratch.path() / part, fs::copy_options::recursive);
+    copyDemo(scratch.path());
     const fs::path pictures = scratch.path() / "panel/pictures";
     c.make(pictures / "Footer/F_Back.gif");
 
@@ -137,8 +143,7 @@ TEST_P(FaceSize, IsTheFootersOwn)
 {
     const FooterCase& c = GetParam();
     const harness::ScratchFolder scratch;
-    for (const char* part : {"panel", "drives"})
-        fs::copy(fs::path(QUORANT_DEMO_DIR) / part, scratch.path() / part, fs::copy_options::recursive);
+    copyDemo(scratch.path());
     CheckOptions options;
     options.machine = 1;
     options.resolution = c.resolution;
