@@ -38,7 +38,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Resolutions[] = {1280, 1024, 800};
 constexpr float TwipsPerPixel = design::TwipsPerPixel;
 
 std::string number(float value)
@@ -370,7 +369,8 @@ void reportFooter(const ControlRun& run, const Installation& installation, const
 void reportExitPictures(const Installation& installation, const ControlRun& run, Section& out)
 {
     const int running = run.resolution.ScreenResolution;
-    for (const int width : Resolutions) {
+    for (const design::Screen& screen : design::Screens) {
+        const int width = screen.Width;
         const std::wstring name = catalogue::exitPicture(std::to_wstring(width));
         const FaceSize face = faceOf(run, Footer::ExitButton, true);
         const PictureCheck picture = checkPicture(installation.pictures, name, QSize(face.width, face.height));
@@ -431,7 +431,7 @@ std::vector<PageReached> reportMachine(const ControlRun& run, const Installation
                       std::to_string(static_cast<int>(design::FormHeight * r.FactorY / TwipsPerPixel)) + " pixels");
     identity.fact("Arabic layout", r.ArabicClient ? "yes" : "no");
     identity.fact("heading font class", toUtf8(run.fontClass));
-    const bool designed = r.ScreenResolution == 1280 || r.ScreenResolution == 1024 || r.ScreenResolution == 800;
+    const bool designed = design::linesOf(r.ScreenResolution) != 0;
     // A width between the designed ones is laid out as a 4:3 screen; only a
     // failed step of the resolution leaves the control without a height.
     if (r.FactorY == 0)
