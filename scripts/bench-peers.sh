@@ -368,13 +368,7 @@ for ((i = 1; i <= runs; ++i)); do
   done
 done
 
-median() { # program column
-  awk -v p="$1" -v c="$2" '$1 == p && $c != "-" { print $c }' "$results" | sort -g |
-    awk '{ v[NR] = $1 } END { if (!NR) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-spread() { # program column
-  awk -v p="$1" -v c="$2" '$1 == p && $c != "-" { print $c }' "$results" | sort -g | sed -n '1p;$p' | paste -sd'-'
-}
+. scripts/bench-figures.sh
 ratio() { awk -v n="$1" -v d="$2" 'BEGIN { print (n != "-" && d != "-" && d > 0 ? sprintf("%.2f", n / d) : "-") }'; }
 echo
 echo "$configuration, Xvfb, cores ${cores:-all}: medians of $runs runs (spread), and the first program's over each other's"
