@@ -53,7 +53,8 @@
 #   RUNS          runs (default 7)
 #
 # SHOTS=FOLDER keeps screenshots of each program's pictures there.
-# Installs Xvfb, xdotool, chromium, cog and cage with apt-get when missing.
+# Installs Xvfb, xdotool, chromium, cog, cage and what they need with apt-get
+# when missing.
 # Uses the build in $BUILD_DIR (build/); XVFB_DISPLAY (default :110) is the
 # display it starts. Prints every run, then a markdown table: per figure each
 # program's median and spread (lowest to highest) and the viewer's median
@@ -77,7 +78,9 @@ build=${BUILD_DIR:-build}
 display=${XVFB_DISPLAY:-:110}
 
 missing=()
-for need in Xvfb:xvfb xdotool:xdotool chromium:chromium cog:cog cage:cage; do
+# (xwininfo and xdpyinfo find cage's window and wait for the X server; cog's
+# sandbox is bubblewrap's.)
+for need in Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils chromium:chromium cog:cog cage:cage bwrap:bubblewrap; do
   command -v "${need%%:*}" >/dev/null || missing+=("${need##*:}")
 done
 [ ${#missing[@]} -eq 0 ] || apt-get -o DPkg::Lock::Timeout=600 install -y "${missing[@]}" >/dev/null
