@@ -60,7 +60,7 @@ void IdleReport::report()
     sampler_.join();
     const double seconds = static_cast<double>(window_.nsecsElapsed()) / 1e9;
     std::printf("idle: cpu-percent=%.3f wakeups-per-s=%.2f longest-busy-ms=%.2f processes=%d\n",
-                static_cast<double>(activity_->cpuTicks()) / static_cast<double>(clockTicksPerSecond()) / seconds * 100,
+                static_cast<double>(activity_->cpuNanoseconds()) / 1e9 / seconds * 100,
                 static_cast<double>(activity_->switches()) / seconds,
                 static_cast<double>(longestBusyNanoseconds_) / 1e6, activity_->processes());
     printThreads(stdout, *activity_, seconds);

@@ -45,27 +45,41 @@ long long numberAfter(const std::string& text, const std::string& name)
     return at == std::string::npos ? 0 : std::atoll(text.c_str() + at + name.size());
 }
 
-// From /proc/PID/task/TID/stat: user and system time, the thirteenth and
-// fourteenth fields after the command's closing parenthesis, and the start
-// time (the twentieth), which tells a new thread from an old one whose id
-// came back.
-struct StatFields {
-    long long cpuTicks = 0;
-    long long startTicks = 0;
-    bool read = false;
+struct Counts {
+    long long switches = 0;
+    long long cpuNanoseconds = 0;
 };
 
-StatFields statOf(const std::filesystem::path& file)
+// /proc/PID/task/TID/schedstat is three numbers: the time run in
+// nanoseconds, the time waited to run, and how often the thread came onto
+// a processor, which is its voluntary and involuntary context switches.
+// Without it (a kernel built without scheduler statistics) the switches
+// come from status and the time in clock ticks from stat.
+std::optional<Counts> countsOf(const std::string& task)
 {
-    const std::string stat = contentOf(file);
+    const std::string schedstat = contentOf(task + "/schedstat");
+    if (!schedstat.empty()) {
+        char* end = nullptr;
+        const long long run = std::strtoll(schedstat.c_str(), &end, 10);
+        std::strtoll(end, &end, 10);
+        return Counts{std::strtoll(end, nullptr, 10), run};
+    }
+    const std::string status = contentOf(task + "/status");
+    const std::string stat = contentOf(task + "/stat");
     const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos)
-        return {};
-    std::istringstream fields(stat.substr(close + 2));
-    std::vector<std::string> field{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
-    if (field.size() < 20)
-        return {};
-    return {std::atoll(field[11].c_str()) + std::atoll(field[12].c_str()), std::atoll(field[19].c_str()), true};
+    if (status.empty() || close == std::string::npos)
+        return std::nullopt; // ended while being read
+    // utime and stime: the twelfth and thirteenth fields after the command.
+    const char* field = stat.c_str() + close + 1;
+    for (int i = 0; i < 11 && *field; ++i)
+        field = std::strchr(field + 1, ' ');
+    if (!field)
+        return std::nullopt;
+    char* end = nullptr;
+    const long long ticks = std::strtoll(field, &end, 10) + std::strtoll(end, nullptr, 10);
+    return Counts{numberAfter(status, "\nvoluntary_ctxt_switches:") +
+                      numberAfter(status, "nonvoluntary_ctxt_switches:"),
+                  ticks * (1000000000LL / ::sysconf(_SC_CLK_TCK))};
 }
 
 } // namespace
@@ -74,46 +88,63 @@ ThreadActivity::ThreadActivity(pid_t root, pid_t leftOut) : root_(root), leftOut
 
 void ThreadActivity::sample()
 {
-    for (auto& [key, seen] : seen_)
-        seen.record.ended = true;
+    std::map<std::pair<pid_t, pid_t>, std::size_t> live;
     std::vector<pid_t> tree{root_};
     for (pid_t below : descendantProcesses(root_))
         tree.push_back(below);
     processes_ = 0;
     for (pid_t process : tree) {
-        const std::filesystem::path dir = "/proc/" + std::to_string(process);
-        const std::string processName = firstLineOf(dir / "comm");
+        const std::string dir = "/proc/" + std::to_string(process);
+        const std::string processName = firstLineOf(dir + "/comm");
         std::error_code gone;
         bool counted = false;
-        for (const auto& task : std::filesystem::directory_iterator(dir / "task", gone)) {
-            const pid_t thread = std::atoi(task.path().filename().c_str());
+        for (const auto& entry : std::filesystem::directory_iterator(dir + "/task", gone)) {
+            const pid_t thread = std::atoi(entry.path().filename().c_str());
             if (thread == leftOut_)
                 continue;
-            const StatFields stat = statOf(task.path() / "stat");
-            const std::string status = contentOf(task.path() / "status");
-            if (!stat.read || status.empty())
-                continue; // ended while being read
+            const std::string task = entry.path().native();
+            const std::optional<Counts> counts = countsOf(task);
+            if (!counts)
+                continue;
             counted = true;
-            const long long switches =
-                numberAfter(status, "\nvoluntary_ctxt_switches:") + numberAfter(status, "nonvoluntary_ctxt_switches:");
-            Seen& seen = seen_[{process, thread, stat.startTicks}];
-            if (seen.record.thread == 0) {
-                seen.record.process = process;
-                seen.record.thread = thread;
-                seen.record.began = sampled_;
+            const auto was = live_.find({process, thread});
+            std::size_t at = was == live_.end() ? seen_.size() : was->second;
+            // A thread id that came back belongs to a new thread: its
+            // counts start again below the old one's.
+            if (at < seen_.size() &&
+                (counts->switches < seen_[at].lastSwitches || counts->cpuNanoseconds < seen_[at].lastCpuNanoseconds))
+                at = seen_.size();
+            if (at == seen_.size()) {
+                Seen fresh;
+                fresh.record.process = process;
+                fresh.record.thread = thread;
+                fresh.record.began = sampled_;
                 // A thread seen at the first sample counts from there; one
                 // that began later counts whole.
-                seen.firstSwitches = sampled_ ? 0 : switches;
-                seen.firstCpuTicks = sampled_ ? 0 : stat.cpuTicks;
+                fresh.firstSwitches = sampled_ ? 0 : counts->switches;
+                fresh.firstCpuNanoseconds = sampled_ ? 0 : counts->cpuNanoseconds;
+                fresh.lastSwitches = -1;
+                seen_.push_back(fresh);
             }
-            seen.record.ended = false;
+            Seen& seen = seen_[at];
+            // The name may come a little after the thread: read again
+            // whenever the thread has run since.
+            if (counts->switches != seen.lastSwitches)
+                seen.record.threadName = firstLineOf(task + "/comm");
             seen.record.processName = processName;
-            seen.record.threadName = firstLineOf(task.path() / "comm");
-            seen.record.switches = switches - seen.firstSwitches;
-            seen.record.cpuTicks = stat.cpuTicks - seen.firstCpuTicks;
+            seen.lastSwitches = counts->switches;
+            seen.lastCpuNanoseconds = counts->cpuNanoseconds;
+            seen.record.switches = counts->switches - seen.firstSwitches;
+            seen.record.cpuNanoseconds = counts->cpuNanoseconds - seen.firstCpuNanoseconds;
+            live[{process, thread}] = at;
         }
         processes_ += counted ? 1 : 0;
     }
+    for (Seen& seen : seen_)
+        seen.record.ended = true;
+    for (const auto& [key, at] : live)
+        seen_[at].record.ended = false;
+    live_ = std::move(live);
     sampled_ = true;
 }
 
@@ -132,23 +163,23 @@ void ThreadActivity::sampleUntil(std::stop_token stop, std::chrono::milliseconds
 long long ThreadActivity::switches() const
 {
     long long total = 0;
-    for (const auto& [key, seen] : seen_)
+    for (const Seen& seen : seen_)
         total += seen.record.switches;
     return total;
 }
 
-long long ThreadActivity::cpuTicks() const
+long long ThreadActivity::cpuNanoseconds() const
 {
     long long total = 0;
-    for (const auto& [key, seen] : seen_)
-        total += seen.record.cpuTicks;
+    for (const Seen& seen : seen_)
+        total += seen.record.cpuNanoseconds;
     return total;
 }
 
 std::vector<ThreadRecord> ThreadActivity::threads() const
 {
     std::vector<ThreadRecord> all;
-    for (const auto& [key, seen] : seen_)
+    for (const Seen& seen : seen_)
         all.push_back(seen.record);
     std::stable_sort(all.begin(), all.end(),
                      [](const ThreadRecord& a, const ThreadRecord& b) { return a.switches > b.switches; });
@@ -159,17 +190,14 @@ int ThreadActivity::processes() const { return processes_; }
 
 void printThreads(std::FILE* out, const ThreadActivity& activity, double seconds)
 {
-    const double msPerTick = 1000.0 / static_cast<double>(clockTicksPerSecond());
     for (const ThreadRecord& thread : activity.threads()) {
         const char* state =
             thread.began ? (thread.ended ? "began,ended" : "began") : (thread.ended ? "ended" : "whole");
-        std::fprintf(out, "thread: switches=%lld per-s=%.2f cpu-ms=%.0f pid=%d tid=%d %s process=%s thread=%s\n",
+        std::fprintf(out, "thread: switches=%lld per-s=%.2f cpu-ms=%.1f pid=%d tid=%d %s process=%s thread=%s\n",
                      thread.switches, static_cast<double>(thread.switches) / seconds,
-                     static_cast<double>(thread.cpuTicks) * msPerTick, static_cast<int>(thread.process),
+                     static_cast<double>(thread.cpuNanoseconds) / 1e6, static_cast<int>(thread.process),
                      static_cast<int>(thread.thread), state, thread.processName.c_str(), thread.threadName.c_str());
     }
 }
-
-long long clockTicksPerSecond() { return ::sysconf(_SC_CLK_TCK); }
 
 } // namespace quorant

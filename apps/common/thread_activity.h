@@ -5,7 +5,7 @@
 #include <map>
 #include <stop_token>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -16,22 +16,22 @@ namespace quorant {
 struct ThreadRecord {
     pid_t process = 0;
     pid_t thread = 0;
-    std::string processName; // the command name of the process (its main thread)
-    std::string threadName;  // from /proc/PID/task/TID/comm
-    long long switches = 0;  // voluntary and involuntary, since the first sample or since it began
-    long long cpuTicks = 0;  // user and system time, likewise
-    bool began = false;      // started after the first sample
-    bool ended = false;      // gone at the last sample
+    std::string processName;      // the command name of the process (its main thread)
+    std::string threadName;       // from /proc/PID/task/TID/comm
+    long long switches = 0;       // voluntary and involuntary, since the first sample or since it began
+    long long cpuNanoseconds = 0; // time run on a processor, likewise
+    bool began = false;           // started after the first sample
+    bool ended = false;           // gone at the last sample
 };
 
 // The context switches (wakeups) and CPU time of every thread of a process
 // tree, those that begin and end between the first sample and the last
-// included. Each sample() reads /proc/PID/task/*/{stat,status} of the tree
-// and keeps each thread's last count, so a thread that ends takes no
+// included. Each sample() reads /proc/PID/task/*/schedstat of the tree and
+// keeps each thread's last count, so a thread that ends takes no
 // switches out of the total; it loses only what it did after the sample
 // before it ended. A thread that begins after the first sample counts from
-// zero. Sample often (every few tens of milliseconds) for threads that live
-// only briefly.
+// zero. Every 50 ms a sample of 30 threads takes about 1 % of a core; a
+// thread that lives shorter than that may be missed.
 class ThreadActivity {
 public:
     // The tree below and including root; the thread left out, if any, is
@@ -42,10 +42,10 @@ public:
     // Samples every interval until asked to stop, then once more.
     void sampleUntil(std::stop_token stop, std::chrono::milliseconds interval = SampleInterval);
 
-    static constexpr std::chrono::milliseconds SampleInterval{20};
+    static constexpr std::chrono::milliseconds SampleInterval{50};
 
     long long switches() const;
-    long long cpuTicks() const;
+    long long cpuNanoseconds() const;
     // The busiest first (most switches).
     std::vector<ThreadRecord> threads() const;
     int processes() const;
@@ -54,14 +54,18 @@ private:
     struct Seen {
         ThreadRecord record;
         long long firstSwitches = 0;
-        long long firstCpuTicks = 0;
+        long long firstCpuNanoseconds = 0;
+        long long lastSwitches = 0;
+        long long lastCpuNanoseconds = 0;
     };
 
     pid_t root_;
     pid_t leftOut_;
     bool sampled_ = false;
-    // By process, thread and start time: a thread id can come back.
-    std::map<std::tuple<pid_t, pid_t, long long>, Seen> seen_;
+    // Every thread seen, in the order first seen; the live ones by
+    // process and thread id, as of the last sample.
+    std::vector<Seen> seen_;
+    std::map<std::pair<pid_t, pid_t>, std::size_t> live_;
     int processes_ = 0;
 };
 
@@ -73,8 +77,5 @@ private:
 // else "began", "ended" or "began,ended". The names come last, as they may
 // hold blanks.
 void printThreads(std::FILE* out, const ThreadActivity& activity, double seconds);
-
-// The kernel's clock ticks a second (the unit of cpuTicks).
-long long clockTicksPerSecond();
 
 } // namespace quorant

@@ -54,9 +54,8 @@ int main(int argc, char** argv)
     std::printf("wakeups: seconds=%.2f switches=%lld per-s=%.2f cpu-percent=%.3f threads=%zu began=%d ended=%d "
                 "processes=%d\n",
                 seconds, activity.switches(), static_cast<double>(activity.switches()) / seconds,
-                static_cast<double>(activity.cpuTicks()) / static_cast<double>(quorant::clockTicksPerSecond()) /
-                    seconds * 100,
-                threads.size(), began, ended, activity.processes());
+                static_cast<double>(activity.cpuNanoseconds()) / 1e9 / seconds * 100, threads.size(), began, ended,
+                activity.processes());
     quorant::printThreads(stdout, activity, seconds);
     return 0;
 }
