@@ -17,6 +17,8 @@
 #           headless output, as the panel's user (cage does not start as
 #           root); cog's own processes count, the compositor's wakeups are
 #           given apart (its output's frame clock wakes it 60 times a second)
+#   before  with $BEFORE set, that viewer program (another build, say the
+#           one before a change), run as viewer is
 # Each run waits 20 s after the start, then counts the program's tree over
 # the window (default 60 s) and ends it. Prints every run's wakeups a
 # second and CPU in percent of a core, the medians and spreads, and for
@@ -64,6 +66,7 @@ firstCore=${FIRST_CORE:-0}
 unset QTWEBENGINE_CHROMIUM_FLAGS QT_NO_GLIB
 
 viewerSide() { QT_QPA_PLATFORM=xcb "$build/apps/viewer/quorant-viewer" --install demo; }
+beforeSide() { QT_QPA_PLATFORM=xcb "$BEFORE" --install demo; }
 userSide() {
   testing/panel_user/as_panel_user.sh QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY" "$PWD/$build/apps/viewer/quorant-viewer" \
     --install "$PWD/demo"
@@ -75,7 +78,7 @@ cageSide() {
     cage -- cog -P wl "file://$page"
 }
 
-export build page
+export build page BEFORE
 # The processes below one, nearest first.
 below() { local child; for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do echo "$child"; below "$child"; done; }
 # One run of a side: its tree's summary line, its threads in a file.
@@ -106,6 +109,7 @@ count() { # side run
 }
 
 sides=(viewer user bare cog cage)
+[ -z "${BEFORE:-}" ] || sides=(viewer before user bare cog cage)
 echo "idle, Xvfb ($DISPLAY), cores ${cores:-all}, ${window} s windows after ${settle} s, $runs runs a side"
 printf '%-7s %4s %14s %12s %8s %6s\n' side run wakeups-per-s cpu-percent threads ended
 for ((i = 1; i <= runs; ++i)); do
