@@ -160,7 +160,7 @@ startCompositor() {
 
 # Each program's command line, as the configuration runs it.
 launch_viewer() { as "$(realpath "$build/apps/viewer/quorant-viewer")" --install "$install"; }
-launch_bare() { as "$(realpath "$build/tools/barebrowser/quorant-barebrowser")" --keep-showing "$page"; }
+launch_bare() { as "$(realpath "$build/tools/barebrowser/quorant-barebrowser")" --stay "$page"; }
 launch_chromium() {
   local sandbox=()
   $panelUser || sandbox=(--no-sandbox)

@@ -140,10 +140,15 @@ void ThreadActivity::sample()
         }
         processes_ += counted ? 1 : 0;
     }
-    for (Seen& seen : seen_)
-        seen.record.ended = true;
-    for (const auto& [key, at] : live)
-        seen_[at].record.ended = false;
+    // A thread that has ended since the last sample left /proc before its
+    // last switch, the one at its end, which the kernel counts all the same.
+    for (const auto& [key, at] : live_) {
+        const auto now = live.find(key);
+        if (now == live.end() || now->second != at) {
+            seen_[at].record.ended = true;
+            ++seen_[at].record.switches;
+        }
+    }
     live_ = std::move(live);
     sampled_ = true;
 }

@@ -29,9 +29,9 @@ struct ThreadRecord {
 // included. Each sample() reads /proc/PID/task/*/schedstat of the tree and
 // keeps each thread's last count, so a thread that ends takes no
 // switches out of the total; it loses only what it did after the sample
-// before it ended. A thread that begins after the first sample counts from
-// zero. Every 50 ms a sample of 30 threads takes about 1 % of a core; a
-// thread that lives shorter than that may be missed.
+// before it ended, but for its last switch, at its end, which counts. A thread that begins after the first sample
+// counts from zero. Every 50 ms a sample of 30 threads takes about 1 % of a core; a thread that lives shorter than that
+// may be missed.
 class ThreadActivity {
 public:
     // The tree below and including root; the thread left out, if any, is

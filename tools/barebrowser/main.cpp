@@ -14,11 +14,11 @@
 // minute; --ping-every MS, a script run in the page every MS milliseconds,
 // as a hang watchdog asks whether the page still answers. It takes the
 // viewer's --report-startup (what it reports anyway), so that a script that
-// starts the viewer can start it too. With --keep-showing it reports nothing
-// and shows the page until it is ended, as a panel would (for a benchmark
-// that watches it from outside).
+// starts the viewer can start it too. --stay keeps it showing the page
+// after the report, until it is ended, to be measured from outside (as
+// scripts/bench-idle.sh counts every program).
 //
-//   quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK | --keep-showing]
+//   quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK | --stay]
 //                       [--with-clock] [--ping-every MS] PAGE [WIDTH HEIGHT]
 
 #include "apps/common/idle_report.h"
@@ -46,7 +46,7 @@ struct BareOptions {
     int idleSeconds = 0;
     const char* navigationLink = nullptr;
     bool clock = false;
-    bool keepShowing = false;
+    bool stay = false;
     int pingMilliseconds = 0;
     const char* page = nullptr;
     // The viewer's browser at 1280 x 1024: 1280 wide, from below the heading
@@ -70,10 +70,10 @@ bool parse(int argc, char** argv, BareOptions& options)
             options.pingMilliseconds = std::atoi(milliseconds);
         else if (std::strcmp(argv[at], "--report-startup") == 0)
             continue;
-        else if (std::strcmp(argv[at], "--keep-showing") == 0)
-            options.keepShowing = true;
         else if (std::strcmp(argv[at], "--with-clock") == 0)
             options.clock = true;
+        else if (std::strcmp(argv[at], "--stay") == 0)
+            options.stay = true;
         else
             return false;
     }
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     if (!parse(argc, argv, options)) {
         std::fprintf(
             stderr, "usage: quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK | "
-                    "--keep-showing] "
+                    "--stay] "
                     "[--with-clock] [--ping-every MS] PAGE [WIDTH HEIGHT]\n");
         return 2;
     }
@@ -142,7 +142,7 @@ int main(int argc, char** argv)
         ping.start(options.pingMilliseconds);
     }
 
-    const bool keepRunning = options.idleSeconds > 0 || options.navigationLink || options.keepShowing;
+    const bool keepRunning = options.idleSeconds > 0 || options.navigationLink || options.stay;
     quorant::StartupReport report(*view, keepRunning ? quorant::StartupReport::KeepRunning
                                                      : quorant::StartupReport::ExitWhenDrawn);
     std::unique_ptr<quorant::IdleReport> idle;
