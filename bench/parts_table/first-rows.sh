@@ -7,9 +7,9 @@
 #   bench/parts_table/first-rows.sh [--cores N] [--panel-user] [RUNS]
 #
 # Each start shows the start page of a copy of the demo installation
-# (make-table-install.sh); 5 s later xdotool clicks its "All parts" band,
-# and quorant-screenwatch grabs the page's part of the screen until it has
-# held still for 3 s. Per start: the milliseconds from the click to the
+# (make-table-install.sh); 5 s later quorant-screenwatch clicks its "All
+# parts" band through the X server and grabs the page's part of the screen
+# until it has held still for 3 s. Per start: the milliseconds from the click to the
 # first grab showing the table, even in part (the first rows), and to the
 # last change (the whole table, its scrollbar at its final length), and,
 # just before the program is ended, the sum of the peak resident sizes of
@@ -44,8 +44,10 @@ build=${BUILD_DIR:-build}
 viewer=$PWD/$build/apps/viewer/quorant-viewer
 bare=$PWD/$build/tools/barebrowser/quorant-barebrowser
 watch=$PWD/$build/tools/screenwatch/quorant-screenwatch
+# Xvfb and the X libraries the screen watch is built with.
+scripts/deps.sh
+cmake "$build" >/dev/null
 cmake --build "$build" --target quorant-viewer quorant-barebrowser quorant-screenwatch -j"$(nproc)" >/dev/null
-command -v xdotool >/dev/null && command -v Xvfb >/dev/null || scripts/deps.sh xvfb xdotool
 
 scratch=$(mktemp -d)
 cleanup() {
@@ -89,7 +91,7 @@ start() {
   setsid "${pin[@]}" "${cmd[@]}" >"$scratch/program.log" 2>&1 &
   local pid=$! line peak=0 processes=0 process hwm
   sleep 5
-  line=$("$watch" "${area[@]}" 3000 -- xdotool mousemove "${click[@]}" click 1)
+  line=$("$watch" "${area[@]}" "${click[@]}" 3000)
   for process in $(tree "$pid"); do
     case $(cat /proc/"$process"/comm 2>/dev/null) in
     quorant-viewer | quorant-barebro | QtWebEngineProc) ;;
