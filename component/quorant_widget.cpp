@@ -4,6 +4,7 @@
 #include "control/module_state.h"
 #include "host/failure.h"
 #include "host/trap.h"
+#include "platform/browser.h"
 #include "platform/qt/browser/address_url.h"
 #include "platform/qt/browser/browser_setup.h"
 #include "platform/qt/browser/web_engine_browser.h"
@@ -101,8 +102,8 @@ void QuorantWidgetPrivate::start()
     ModuleState& state = parts.module->state();
     qt::takeCareOf(*parts.browser, given.recovery(),
                    [&state](std::int32_t number, const QString& description, const QString& procName) {
-                       state.global.errors.ErrMessage(number, description.toStdWString(), L"WebBrowser",
-                                                      procName.toStdWString());
+                       state.global.errors.ErrMessage(number, description.toStdWString(),
+                                                      std::wstring(Browser::ClassName), procName.toStdWString());
                    });
     // The browser that asks goes with the control: later, not inside its call.
     QObject::connect(
@@ -110,13 +111,13 @@ void QuorantWidgetPrivate::start()
     qt::setUpBrowser(*parts.browser, given.browser(), parts.module->driveMap());
     QObject::connect(parts.browser, &qt::WebEngineBrowser::addressRefused, &q, [&state](const QUrl& address) {
         state.global.errors.ErrMessage(errors::AccessDenied,
-                                       L"Address refused: " + address.toDisplayString().toStdWString(), L"WebBrowser",
-                                       L"WebBrowser_BeforeNavigate2");
+                                       L"Address refused: " + address.toDisplayString().toStdWString(),
+                                       std::wstring(Browser::ClassName), L"WebBrowser_BeforeNavigate2");
     });
     QObject::connect(parts.browser, &qt::WebEngineBrowser::requestRefused, &q, [&state](const QUrl& address) {
         state.global.errors.ErrMessage(errors::AccessDenied,
-                                       L"Request refused: " + address.toDisplayString().toStdWString(), L"WebBrowser",
-                                       L"WebBrowser_PageRequest");
+                                       L"Request refused: " + address.toDisplayString().toStdWString(),
+                                       std::wstring(Browser::ClassName), L"WebBrowser_PageRequest");
     });
     QObject::connect(&parts.browserTimer.qtTimer(), &QTimer::timeout, &q, [&control] { control.BrowserTimer_Timer(); });
     QObject::connect(parts.browser, &qt::WebEngineBrowser::downloadComplete, &q, [this, &control] {

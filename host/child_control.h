@@ -12,6 +12,9 @@ namespace quorant {
 // "Top" and "Width" (32-bit floats, twips) are the container's; others are
 // the child's own ("Font.Size", "FontClass", "Alignment"). A property the
 // child lacks throws Failure 438.
+// The maker's header has no interface beyond ChildControl; its class name.
+inline constexpr std::wstring_view HeaderClassName = L"Header";
+
 class ChildControl {
 public:
     virtual ~ChildControl() = default;

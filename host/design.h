@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The control's design form, the one home of its measures: the screen it is
@@ -12,6 +13,23 @@ inline constexpr std::int16_t Resolution = 1280;
 inline constexpr std::int16_t TwipsPerPixel = 15;
 inline constexpr float FormWidth = 19200;
 inline constexpr float FormHeight = 15360;
+
+// The screens the panel is laid out for, widest first: their widths, which
+// the resolution variable names, and their lines.
+struct Screen {
+    std::int16_t Width;
+    std::int16_t Lines;
+};
+inline constexpr std::array<Screen, 3> Screens{{{1280, 1024}, {1024, 768}, {800, 600}}};
+
+// The lines of a screen the panel is laid out for; 0 for any other width.
+constexpr std::int16_t linesOf(std::int16_t width) noexcept
+{
+    for (const Screen& screen : Screens)
+        if (screen.Width == width)
+            return screen.Lines;
+    return 0;
+}
 
 // Where a child sits, in twips.
 struct Extent {

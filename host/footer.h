@@ -12,6 +12,7 @@ namespace quorant {
 // which its host delivers to Quorant::Fusszeile_ButtonPressed.
 class Footer : public ChildControl {
 public:
+    static constexpr std::wstring_view ClassName = L"Fu\u00dfzeile";
     // The buttons that steer the browser, and the exit button, which is the
     // panel's to act on.
     static constexpr std::uint8_t BackButton = 5;

@@ -2,6 +2,7 @@
 
 #include "host/failure.h"
 #include "ini/byte_search.h"
+#include "ini/ini_line.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,7 +40,7 @@ private:
     {
         if (lineEnds_.size() == capacity_)
             throw Failure::runtime(errors::SubscriptOutOfRange);
-        if (first == '[')
+        if (ini_line::endsSection(first))
             index_.noteSectionBreak(lineEnds_.size(), at);
         inLine_ = true;
     }

@@ -2,6 +2,7 @@
 
 #include "ini/byte_search.h"
 #include "ini/code_page.h"
+#include "ini/ini_line.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -64,22 +65,22 @@ bool canHoldCharacters(const char* begin, const char* end, std::size_t character
     return false;
 }
 
-// Whether a header line can be "[" + Section + "]" as far as its first
-// character after the "[" shows, when that is ASCII, and its length.
-bool mayBeHeader(const IniIndex& index, const char* begin, const char* end, std::wstring_view Section)
+// Whether a header's name can be Section as far as its first character
+// shows, when that is ASCII, and its length.
+bool mayBeSection(const IniIndex& index, std::string_view name, std::wstring_view Section)
 {
-    if (!Section.empty() && end - begin >= 2) {
-        const auto byte = static_cast<unsigned char>(begin[1]);
+    if (!Section.empty() && !name.empty()) {
+        const auto byte = static_cast<unsigned char>(name.front());
         const wchar_t c = static_cast<wchar_t>(byte);
         if (byte < 0x80 && c != Section[0] && index.upper(c) != index.upper(Section[0]))
             return false;
     }
-    return canHoldCharacters(begin, end, Section.size() + 2);
+    return canHoldCharacters(name.data(), name.data() + name.size(), Section.size());
 }
 
 // The place among the section breaks of the first line that is the header
-// "[" + Section + "]", or NoPlace. All lines count: the caller keeps to its
-// first lines.
+// of Section, or NoPlace. All lines count: the caller keeps to its first
+// lines.
 std::size_t findHeader(IniIndex& index, const IniState& ini, std::wstring_view Section)
 {
     if (const std::size_t* found = index.headerFound(Section))
@@ -90,10 +91,16 @@ std::size_t findHeader(IniIndex& index, const IniState& ini, std::wstring_view S
     for (std::size_t at = 0; at < breaks.size() && place == IniIndex::NoPlace; ++at) {
         const char* const begin = text + breaks[at].begin;
         const char* const end = text + ini.IniLineEnds[breaks[at].line];
-        if (!mayBeHeader(index, begin, end, Section))
+        // Most lines are ruled out by the name's first character or length
+        // before their last byte is read.
+        if (end - begin < 2 || !mayBeSection(index, std::string_view(begin + 1, end - 1), Section))
             continue;
-        LineMatcher matcher(index, begin, end);
-        if (matcher.match(L"["sv) && matcher.match(Section) && matcher.match(L"]"sv) && matcher.atEnd())
+        const std::optional<std::string_view> name =
+            ini_line::sectionOf(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+        if (!name)
+            continue;
+        LineMatcher matcher(index, name->data(), name->data() + name->size());
+        if (matcher.match(Section) && matcher.atEnd())
             place = at;
     }
     index.noteHeader(Section, place);
@@ -123,9 +130,12 @@ std::optional<std::string_view> findIniValue(IniState& ini, std::wstring_view Se
     const auto isEntry = [&](std::size_t number) {
         const IniIndex::Line line = IniIndex::lineAt(ini.IniText, ini.IniLineEnds, number);
         LineMatcher matcher(index, text + line.begin, text + line.end);
-        if (!matcher.match(Entry) || !matcher.match(L"="sv))
+        if (!matcher.match(Entry))
             return false;
-        value = matcher.rest();
+        const std::optional<std::string_view> rest = ini_line::valueAfterName(matcher.rest());
+        if (!rest)
+            return false;
+        value = *rest;
         return true;
     };
     // A line's hash covers the name before its first "=", so it tells

@@ -12,6 +12,9 @@ namespace quorant {
 // Quorant::WebBrowser_DownloadComplete.
 class Browser : public ChildControl {
 public:
+    // Also the source its failures name.
+    static constexpr std::wstring_view ClassName = L"WebBrowser";
+
     virtual void navigate(const std::wstring& address) = 0;
     virtual bool busy() = 0;
     // The name of the shown resource; for an HTML page its title.

@@ -52,9 +52,22 @@ for deb in "$scratch"/current/*.deb; do
 done
 echo "packages: ${names[*]} $version, and $version~previous"
 
-# The build tree's screenshot to compare with.
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch "$build/apps/viewer/quorant-viewer" --offscreen \
-  --screenshot "$scratch/build-tree.png" >/dev/null 2>&1 || fail "no screenshot from $build/"
+# The build tree's screenshot to compare with, with the fonts that the bare
+# root has (those of the packages' dependency fonts-dejavu-core), not all of
+# this machine's: a browser installed here brings fonts the pages would take.
+cat >"$scratch/fonts.conf" <<'FONTS'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <cachedir>FONT_CACHE</cachedir>
+</fontconfig>
+FONTS
+sed -i "s|FONT_CACHE|$scratch/font-cache|" "$scratch/fonts.conf"
+FONTCONFIG_FILE=$scratch/fonts.conf QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch \
+  "$build/apps/viewer/quorant-viewer" --offscreen --screenshot "$scratch/build-tree.png" >/dev/null 2>&1 ||
+  fail "no screenshot from $build/"
 [ -x build/testing/wayland/quorant-image-match ] || cmake --build build --target quorant-image-match >/dev/null
 
 root=$scratch/root

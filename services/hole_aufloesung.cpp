@@ -1,5 +1,6 @@
 #include "services/m_global.h"
 
+#include "host/design.h"
 #include "host/trap.h"
 #include "services/m_global_state.h"
 
@@ -8,16 +9,6 @@
 namespace quorant {
 
 namespace {
-
-std::int16_t linesOf(std::int16_t width)
-{
-    switch (width) {
-    case 800: return 600;
-    case 1024: return 768;
-    case 1280: return 1024;
-    default: return 0;
-    }
-}
 
 double divide(double dividend, double divisor)
 {
@@ -34,10 +25,10 @@ void HoleAufloesung(MGlobalState& state, std::int16_t DesignResolution)
     ResolutionState& r = state.resolution;
     std::int16_t DesignLines = 0;
 
-    trap.step([&] { DesignLines = linesOf(DesignResolution); });
+    trap.step([&] { DesignLines = design::linesOf(DesignResolution); });
     trap.step([&] { r.ScreenResolution = state.processVariables().read(processvar::Resolution).toInt16(); });
     trap.step([&] {
-        if (r.ScreenResolution > DesignResolution || r.ScreenResolution < 800)
+        if (r.ScreenResolution > DesignResolution || r.ScreenResolution < design::Screens.back().Width)
             r.ScreenResolution = DesignResolution;
     });
     trap.step([&] { r.ResolutionText = std::to_wstring(r.ScreenResolution); });
@@ -45,16 +36,12 @@ void HoleAufloesung(MGlobalState& state, std::int16_t DesignResolution)
     trap.step([&] { r.ScreenTwipsPerPixelY = state.screen.twipsPerPixelY(); });
     trap.step([&] { r.FactorX = static_cast<float>(divide(r.ScreenResolution, DesignResolution)); });
     trap.step([&] {
-        switch (r.ScreenResolution) {
-        case 800:
-        case 1024:
-        case 1280: r.FactorY = static_cast<float>(divide(linesOf(r.ScreenResolution), DesignLines)); break;
-        default:
+        if (const std::int16_t lines = design::linesOf(r.ScreenResolution); lines != 0)
+            r.FactorY = static_cast<float>(divide(lines, DesignLines));
+        else
             // A width between the supported ones: take the screen as 4:3, the
             // shape of 800 x 600 and 1024 x 768, so the control fits on it.
             r.FactorY = static_cast<float>(divide(r.ScreenResolution * 3.0 / 4.0, DesignLines));
-            break;
-        }
     });
     trap.step([&] { r.ArabicClient = state.processVariables().read(processvar::ArabicClient).toBool(); });
 }

@@ -1,5 +1,6 @@
 #include "services/m_global.h"
 
+#include "host/heading.h"
 #include "host/text.h"
 #include "host/trap.h"
 #include "services/resolution_state.h"
@@ -50,7 +51,7 @@ void PosObjekt(ErrorChannel& errors, const ResolutionState& r, ChildControl& Obj
                     Size = p.MinFontSize;
             });
         }
-        if (upperCase(Obj.className()) == L"VWSINDEX") {
+        if (upperCase(Obj.className()) == upperCase(std::wstring(Heading::ClassName))) {
             trap.step([&] { Obj.putProperty(property::FontClass, Variant::string(L"LSU" + std::to_wstring(Size))); });
             if (!p.KeepAlignment && r.ArabicClient) {
                 const bool leftToRightAlignment = trap.test([&] {

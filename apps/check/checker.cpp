@@ -14,6 +14,8 @@
 #include "host/catalogue_names.h"
 #include "host/design.h"
 #include "host/failure.h"
+#include "host/footer.h"
+#include "host/footer_layout.h"
 #include "host/heading.h"
 #include "host/text.h"
 #include "host/variant.h"
@@ -36,7 +38,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Resolutions[] = {1280, 1024, 800};
 constexpr float TwipsPerPixel = design::TwipsPerPixel;
 
 std::string number(float value)
@@ -278,16 +279,21 @@ struct FaceSize {
     int height;
 };
 
-// The face the footer draws a picture into: eleven places across the
-// footer, a small margin, the label below, and a square face.
-FaceSize faceOf(const ControlRun& run, bool labelled)
+// The label's line height as the check estimates it without a display:
+// about 1.2 times the font's size.
+int estimatedLineHeight(int pixelSize) { return static_cast<int>(std::lround(pixelSize * 1.2)); }
+
+// The face the footer draws button number's picture into, laid out as the
+// footer lays it out, at one screen pixel a pixel.
+FaceSize faceOf(const ControlRun& run, int number, bool labelled)
 {
     const int height = static_cast<int>(run.footerHeightTwips / TwipsPerPixel);
     const int width = static_cast<int>(run.footerWidthTwips / TwipsPerPixel);
-    const int margin = std::max(1, height / 30);
-    const int labelHeight = labelled ? static_cast<int>(std::lround(std::max(9, height / 7) * 1.2)) : 0;
-    const int side = std::max(0, std::min(width / 11 - 2 * margin, height - 2 * margin - labelHeight));
-    return FaceSize{side, side};
+    const footer_layout::Box button = footer_layout::buttonBox(number, width, height);
+    const int labelHeight =
+        labelled ? estimatedLineHeight(footer_layout::labelPixelSize(height, footer_layout::MinimumLabelPixels)) : 0;
+    const footer_layout::Box face = footer_layout::faceBox(button.width, button.height, labelHeight);
+    return FaceSize{face.width, face.height};
 }
 
 void reportPicture(const std::string& what, const PictureCheck& picture, const FaceSize& face, bool blankIsError,
@@ -349,7 +355,7 @@ void reportFooter(const ControlRun& run, const Installation& installation, const
             continue;
         }
         const std::wstring pictureName = seen.picture.value_or(L"");
-        const FaceSize face = faceOf(run, !label.empty());
+        const FaceSize face = faceOf(run, n, !label.empty());
         const PictureCheck picture = checkPicture(installation.pictures, pictureName, QSize(face.width, face.height));
         out.fact(name, "on, " + textPart + ", picture " + inQuotes(pictureName) + " -> " + describePicture(picture) +
                            ", face about " + std::to_string(face.width) + " x " + std::to_string(face.height));
@@ -363,9 +369,10 @@ void reportFooter(const ControlRun& run, const Installation& installation, const
 void reportExitPictures(const Installation& installation, const ControlRun& run, Section& out)
 {
     const int running = run.resolution.ScreenResolution;
-    for (const int width : Resolutions) {
+    for (const design::Screen& screen : design::Screens) {
+        const int width = screen.Width;
         const std::wstring name = catalogue::exitPicture(std::to_wstring(width));
-        const FaceSize face = faceOf(run, true);
+        const FaceSize face = faceOf(run, Footer::ExitButton, true);
         const PictureCheck picture = checkPicture(installation.pictures, name, QSize(face.width, face.height));
         out.fact("exit picture " + std::to_string(width), describePicture(picture));
         reportPicture("the exit picture for " + std::to_string(width) + " pixels", picture, face, width == running,
@@ -424,7 +431,7 @@ std::vector<PageReached> reportMachine(const ControlRun& run, const Installation
                       std::to_string(static_cast<int>(design::FormHeight * r.FactorY / TwipsPerPixel)) + " pixels");
     identity.fact("Arabic layout", r.ArabicClient ? "yes" : "no");
     identity.fact("heading font class", toUtf8(run.fontClass));
-    const bool designed = r.ScreenResolution == 1280 || r.ScreenResolution == 1024 || r.ScreenResolution == 800;
+    const bool designed = design::linesOf(r.ScreenResolution) != 0;
     // A width between the designed ones is laid out as a 4:3 screen; only a
     // failed step of the resolution leaves the control without a height.
     if (r.FactorY == 0)

@@ -6,6 +6,7 @@
 #include "host/text.h"
 #include "ini/code_page.h"
 #include "ini/ini_file_reader.h"
+#include "ini/ini_line.h"
 #include "ini/ini_state.h"
 #include "ini/m_service.h"
 #include "ini/text_encoding.h"
@@ -39,9 +40,13 @@ std::vector<Line> linesOf(std::string_view bytes)
     return lines;
 }
 
-bool isHeader(const std::wstring& line) { return line.size() >= 2 && line.front() == L'[' && line.back() == L']'; }
-
-std::wstring headerName(const std::wstring& line) { return line.substr(1, line.size() - 2); }
+// The section a line is the header of, as the reader takes it.
+std::optional<std::wstring> sectionOf(std::wstring_view line)
+{
+    if (const std::optional<std::wstring_view> name = ini_line::sectionOf(line))
+        return std::wstring(*name);
+    return std::nullopt;
+}
 
 std::wstring trimmed(const std::wstring& text)
 {
@@ -170,12 +175,11 @@ private:
     {
         const std::string_view rest = std::string_view(bytes).substr(ByteOrderMark.size());
         const std::wstring first = decodeCodePage(rest.substr(0, rest.find_first_of("\r\n")));
-        if (isHeader(first)) {
+        if (const std::optional<std::wstring> meant = sectionOf(first)) {
             out_.error("ini-bom", "the file begins with a UTF-8 byte-order mark, so its first line " + inQuotes(first) +
-                                      " is no section header for the reader: section [" + toUtf8(headerName(first)) +
+                                      " is no section header for the reader: section [" + toUtf8(*meant) +
                                       "] is never found; save the file without the mark");
-            seen_.nearHeaders[upperCase(headerName(first))] =
-                "line 1 " + inQuotes(first) + " begins with a UTF-8 byte-order mark";
+            seen_.nearHeaders[upperCase(*meant)] = "line 1 " + inQuotes(first) + " begins with a UTF-8 byte-order mark";
             outsideSections_ = true;
         } else {
             out_.warning("ini-bom", "the file begins with a UTF-8 byte-order mark, which becomes part of its first "
@@ -190,9 +194,9 @@ private:
         const std::wstring& text = line.text;
         if (text.empty() || (line.number == 1 && skipFirstLine_))
             return;
-        if (text.front() == L'[') {
-            if (isHeader(text)) {
-                openSection(line.number, headerName(text));
+        if (ini_line::endsSection(text.front())) {
+            if (const std::optional<std::wstring> name = sectionOf(text)) {
+                openSection(line.number, *name);
             } else {
                 nearHeader(line, "nothing may stand after the ']'");
                 out_.warning("ini-not-a-header", lineRef(line.number) + " " + inQuotes(text) +
@@ -209,19 +213,19 @@ private:
             comments_.push_back(line.number);
             return;
         }
-        if (isHeader(trimmed(text))) {
+        if (sectionOf(trimmed(text))) {
             nearHeader(line, "nothing may stand before the '['");
             out_.warning("ini-not-a-header", lineRef(line.number) + " " + inQuotes(text) +
                                                  " is no section header: nothing may stand before the '['");
             return;
         }
-        const std::size_t equals = text.find(L'=');
-        if (equals == std::wstring::npos) {
+        const std::optional<ini_line::Entry<wchar_t>> entry = ini_line::entryOf(std::wstring_view(text));
+        if (!entry) {
             out_.warning("ini-ignored-line", lineRef(line.number) + " " + inQuotes(text) +
                                                  " has no '=' and is no header; the reader ignores it");
             return;
         }
-        const std::wstring name = text.substr(0, equals);
+        const std::wstring name(entry->name);
         if (trimmed(name) != name || name.empty()) {
             out_.warning("ini-ignored-line", lineRef(line.number) + " " + inQuotes(text) + ": " +
                                                  (name.empty() ? std::string("an entry without a name")
@@ -241,7 +245,7 @@ private:
         if (!current_)
             return; // a repeated section: reported once, at its header
         const std::wstring key = upperCase(name);
-        const auto [it, added] = current_->entries.emplace(key, Entry{line.number, name, text.substr(equals + 1)});
+        const auto [it, added] = current_->entries.emplace(key, Entry{line.number, name, std::wstring(entry->value)});
         if (!added)
             out_.warning("ini-duplicate-entry", toUtf8(name) + " in [" + toUtf8(current_->name) +
                                                     "] appears again on " + lineRef(line.number) +

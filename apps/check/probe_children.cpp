@@ -79,7 +79,7 @@ void ProbeBrowser::navigate(const std::wstring& address)
     journal_.add("Navigate(" + inQuotes(address) + ") of the browser");
     // As the panel's browser: an empty address is refused.
     if (address.empty())
-        throw Failure(errors::InvalidArgument, L"Navigate: the address is empty", L"WebBrowser");
+        throw Failure(errors::InvalidArgument, L"Navigate: the address is empty", std::wstring(Browser::ClassName));
     location_ = namePage_(address);
 }
 

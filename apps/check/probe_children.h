@@ -34,7 +34,7 @@ private:
 // property it lacks fails with error 438.
 class ProbeHeader final : public ChildControl {
 public:
-    std::wstring className() const override { return L"Header"; }
+    std::wstring className() const override { return std::wstring(HeaderClassName); }
     Variant getProperty(std::wstring_view name) override;
     void putProperty(std::wstring_view name, const Variant& value) override;
 
@@ -67,7 +67,7 @@ class ProbeBrowser final : public Browser {
 public:
     ProbeBrowser(CallJournal& journal, std::function<std::wstring(const std::wstring&)> namePage);
 
-    std::wstring className() const override { return L"WebBrowser"; }
+    std::wstring className() const override { return std::wstring(Browser::ClassName); }
     Variant getProperty(std::wstring_view name) override;
     void putProperty(std::wstring_view name, const Variant& value) override;
     void navigate(const std::wstring& address) override;
@@ -100,7 +100,7 @@ public:
 
     explicit ProbeFooter(CallJournal& journal) : journal_(journal) {}
 
-    std::wstring className() const override { return L"Fu\u00dfzeile"; }
+    std::wstring className() const override { return std::wstring(Footer::ClassName); }
     Variant getProperty(std::wstring_view name) override;
     void putProperty(std::wstring_view name, const Variant& value) override;
     void putButtonTextIndex(std::uint8_t button, std::int16_t textIndex) override;

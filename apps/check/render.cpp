@@ -4,6 +4,7 @@
 #include "apps/check/checker.h"
 #include "apps/check/installation.h"
 #include "apps/check/report.h"
+#include "host/design.h"
 #include "host/text.h"
 
 #include <quorant/process_variable_names.h>
@@ -25,7 +26,6 @@ namespace quorant::check {
 
 namespace {
 
-constexpr int Resolutions[] = {1280, 1024, 800};
 // Screenshots taken at once; each runs a browser engine of its own.
 constexpr int ParallelShots = 3;
 constexpr int TimeoutSeconds = 30;
@@ -83,8 +83,8 @@ void writeIndex(const QString& folder, const std::vector<Shot>& shots, const std
                        "<style>body{font-family:sans-serif;background:#eee}td{vertical-align:top;padding:8px}"
                        "img{border:1px solid #888}.failed{color:#a00}</style></head><body>\n"
                        "<h1>Quorant screens</h1>\n<table>\n<tr><th></th>");
-    for (const int resolution : Resolutions)
-        html += QStringLiteral("<th>%1 pixels wide</th>").arg(resolution);
+    for (const design::Screen& screen : design::Screens)
+        html += QStringLiteral("<th>%1 pixels wide</th>").arg(screen.Width);
     html += QStringLiteral("</tr>\n");
     for (const MachineChecked& machine : machines) {
         html += QStringLiteral("<tr><th>machine %1<br>%2</th>")
@@ -143,7 +143,8 @@ void renderScreens(const Installation& installation, const CheckOptions& options
         const int machine = checked.number;
         const QString variables = scratch.filePath(QStringLiteral("machine%1.json").arg(machine));
         const bool written = writeVariablesFor(installation, machine, variables);
-        for (const int resolution : Resolutions) {
+        for (const design::Screen& screen : design::Screens) {
+            const int resolution = screen.Width;
             Shot shot{machine, resolution,
                       QDir(folder).filePath(QStringLiteral("machine%1-%2.png").arg(machine).arg(resolution)), variables,
                       written ? QString() : QStringLiteral("the variables file cannot be copied")};

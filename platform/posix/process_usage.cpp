@@ -12,13 +12,19 @@ namespace quorant::posix {
 
 namespace {
 
+// A /proc file of the process, opened with FLAGS.
+int openProcFile(std::int64_t pid, const char* name, int flags)
+{
+    char path[48];
+    std::snprintf(path, sizeof path, "/proc/%lld/%s", static_cast<long long>(pid), name);
+    return ::open(path, flags | O_CLOEXEC);
+}
+
 // The whole of a small /proc file of the process, 0-terminated; its length,
 // or 0 when it cannot be read.
 template <std::size_t Size> std::size_t readProcFile(std::int64_t pid, const char* name, char (&text)[Size])
 {
-    char path[48];
-    std::snprintf(path, sizeof path, "/proc/%lld/%s", static_cast<long long>(pid), name);
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    const int fd = openProcFile(pid, name, O_RDONLY);
     if (fd < 0)
         return 0;
     const ssize_t length = ::read(fd, text, Size - 1);
@@ -60,6 +66,23 @@ std::chrono::milliseconds cpuTime(std::int64_t pid)
         return {};
     return std::chrono::milliseconds(
         static_cast<long long>((user + system) * 1000 / static_cast<unsigned long long>(ticksPerSecond)));
+}
+
+bool raiseOomScoreAdjustment(std::int64_t pid, int adjustment)
+{
+    char text[16];
+    if (readProcFile(pid, "oom_score_adj", text) == 0)
+        return false;
+    if (std::strtol(text, nullptr, 10) >= adjustment)
+        return true;
+    const int fd = openProcFile(pid, "oom_score_adj", O_WRONLY);
+    if (fd < 0)
+        return false;
+    char value[16];
+    const int length = std::snprintf(value, sizeof value, "%d", adjustment);
+    const bool written = ::write(fd, value, static_cast<std::size_t>(length)) == length;
+    ::close(fd);
+    return written;
 }
 
 void killProcess(std::int64_t pid) { ::kill(static_cast<pid_t>(pid), SIGKILL); }

@@ -16,6 +16,13 @@ long peakResidentKib(std::int64_t pid);
 // The CPU time its threads have used since it started, all of them.
 std::chrono::milliseconds cpuTime(std::int64_t pid);
 
+// Raises the process's oom_score_adj to at least ADJUSTMENT (-1000 to
+// 1000), so that the kernel's out-of-memory killer, which ends the process
+// of the highest score first, takes it before others of its size. Raising
+// needs no privilege; a value above it is kept. False when it cannot be
+// read or written (a sandboxed process's /proc files are root's).
+bool raiseOomScoreAdjustment(std::int64_t pid, int adjustment);
+
 // Ends the process at once (SIGKILL, which reaches a stopped one too).
 void killProcess(std::int64_t pid);
 

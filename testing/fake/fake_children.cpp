@@ -9,7 +9,7 @@
 namespace quorant::fake {
 
 FakeHeader::FakeHeader(const FakeWorld& world, TraceLog& log)
-    : FakeChild(std::wstring(child::Header), L"Header", design::Header, world, log)
+    : FakeChild(std::wstring(child::Header), std::wstring(HeaderClassName), design::Header, world, log)
 {
 }
 
@@ -55,7 +55,7 @@ void FakeHeading::putOwnProperty(std::wstring_view name, const Variant& value)
 }
 
 FakeBrowser::FakeBrowser(const FakeWorld& world, TraceLog& log)
-    : FakeChild(std::wstring(child::Browser), L"WebBrowser", design::Browser, world, log)
+    : FakeChild(std::wstring(child::Browser), std::wstring(Browser::ClassName), design::Browser, world, log)
 {
 }
 
@@ -107,7 +107,7 @@ void FakeBrowser::stop() { call({"browser.stop", {}}, L"Stop"); }
 void FakeBrowser::refresh() { call({"browser.refresh", {}}, L"Refresh"); }
 
 FakeFooter::FakeFooter(const FakeWorld& world, TraceLog& log)
-    : FakeChild(std::wstring(child::Footer), std::wstring(child::Footer), design::Footer, world, log)
+    : FakeChild(std::wstring(child::Footer), std::wstring(Footer::ClassName), design::Footer, world, log)
 {
 }
 

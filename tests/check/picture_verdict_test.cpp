@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 
 namespace quorant::check {
 namespace {
@@ -38,6 +39,13 @@ void writePng(const fs::path& file, int side)
     QImage picture(side, side, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+}
+
+// The demo's panel and drives, into a scratch folder.
+void copyDemo(const fs::path& folder)
+{
+    for (const char* part : {"panel", "drives"})
+        fs::copy(fs::path(QUORANT_DEMO_DIR) / part, folder / part, fs::copy_options::recursive);
 }
 
 void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
@@ -87,8 +95,7 @@ TEST_P(PictureVerdict, IsTheFootersOwn)
 {
     const PictureCase& c = GetParam();
     const harness::ScratchFolder scratch;
-    for (const char* part : {"panel", "drives"})
-        fs::copy(fs::path(QUORANT_DEMO_DIR) / part, scratch.path() / part, fs::copy_options::recursive);
+    copyDemo(scratch.path());
     const fs::path pictures = scratch.path() / "panel/pictures";
     c.make(pictures / "Footer/F_Back.gif");
 
@@ -117,6 +124,54 @@ std::string nameOf(const ::testing::TestParamInfo<PictureCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureVerdict, ::testing::ValuesIn(Cases), nameOf);
+
+// The footer at each width the control is laid out for, in pixels.
+struct FooterCase {
+    int resolution;
+    int width;
+    int height;
+
+    friend void PrintTo(const FooterCase& c, std::ostream* out) { *out << c.width << " x " << c.height; }
+};
+
+class FaceSize : public ::testing::TestWithParam<FooterCase> {};
+
+// The face the check reports for a labelled button is the one the footer
+// reads that button's picture for, also where the label's smallest size
+// decides its line.
+TEST_P(FaceSize, IsTheFootersOwn)
+{
+    const FooterCase& c = GetParam();
+    const harness::ScratchFolder scratch;
+    copyDemo(scratch.path());
+    CheckOptions options;
+    options.machine = 1;
+    options.resolution = c.resolution;
+    const Report report = checkInstallation(installationOf(scratch.path(), options), options).report;
+    std::smatch found;
+    const std::string text = report.text();
+    const std::regex faceOfButton("button " + std::to_string(Button) + ":.*\"Back\".*face about ([0-9]+) x ([0-9]+)");
+    ASSERT_TRUE(std::regex_search(text, found, faceOfButton)) << text;
+
+    const fs::path pictures = scratch.path() / "panel/pictures";
+    qt::FooterWidget footer(QString::fromStdString(pictures.string()), [](const QString& key) {
+        return key == QLatin1String("1105") ? QStringLiteral("Back") : QString();
+    });
+    footer.resize(c.width, c.height);
+    footer.show();
+    footer.setButtonTextIndex(Button, 1105);
+    footer.setButtonActive(Button, true);
+    footer.setButtonPicture(Button, QStringLiteral("Footer\\F_Back.gif"));
+    // The demo's picture is larger than each face, so it is read at the face's size.
+    EXPECT_EQ(footer.button(Button)->picture().size(), QSize(std::stoi(found[1]), std::stoi(found[2])));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, FaceSize,
+                         ::testing::Values(FooterCase{1280, 1280, 108}, FooterCase{1024, 1024, 81},
+                                           FooterCase{800, 800, 63}),
+                         [](const ::testing::TestParamInfo<FooterCase>& param) {
+                             return std::to_string(param.param.resolution);
+                         });
 
 } // namespace
 } // namespace quorant::check

@@ -11,43 +11,20 @@ set -euo pipefail
 reference=$1 match=$2
 shift 2
 ulimit -c 0
-export WAYLAND_DISPLAY=wayland-0
+# shellcheck source-path=SCRIPTDIR source=../../testing/wayland/kiosk_screen.sh
+. "$(dirname "$0")/../../testing/wayland/kiosk_screen.sh"
 # The 1024 x 768 control on cage's 1280 x 720 output: centred across, cut
 # at the bottom; Exit's top half shows in the lower right corner.
 left=128 top=0 exitX=1105 exitY=708
-tap=$XDG_RUNTIME_DIR/tap
-export QT_QPA_GENERIC_PLUGINS=quorant-tap:$tap
 
-fail() { echo "FAIL: $*"; cat "$TMPDIR/session.log"; exit 1; }
-descendants() { # PID: it and every process below it
-  echo "$1"
-  local child
-  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do descendants "$child"; done
-}
 startAndWaitForThePage() {
   "$@" >"$TMPDIR/session.log" 2>&1 &
   session=$!
-  for _ in $(seq 60); do
-    sleep 0.5
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || continue
-    grim "$TMPDIR/shot.png" 2>/dev/null || continue
-    if "$match" "$TMPDIR/shot.png" "$reference" "$left" "$top" >"$TMPDIR/match.txt"; then
-      echo "start page full screen: $(cat "$TMPDIR/match.txt")"
-      return
-    fi
-  done
-  fail "the start page did not show full screen: $(cat "$TMPDIR/match.txt" 2>/dev/null)"
-}
-waitForEnd() { # PID SECONDS: the code, or fails
-  for _ in $(seq $(($2 * 10))); do
-    kill -0 "$1" 2>/dev/null || { code=0; wait "$1" || code=$?; return; }
-    sleep 0.1
-  done
-  fail "still running after $2 s"
+  waitForScreen "$reference" "$left" "$top" "the start page, full screen,"
 }
 
 startAndWaitForThePage "$@"
-echo "$exitX $exitY" >"$tap"
+tapAt "$exitX" "$exitY"
 waitForEnd "$session" 10
 [ "$code" -eq 10 ] || fail "Exit ended the session with $code, not 10"
 echo "Exit: code $code"

@@ -1,5 +1,6 @@
 // The engine's sandbox: on for every user but root, where the engine
-// cannot start with it and the component turns it off.
+// cannot start with it and the component turns it off. Either way the
+// renderer is the first the kernel ends when memory runs short.
 
 #include "platform/qt/browser/web_engine_browser.h"
 #include "platform/qt/widgets/heading_widget.h"
@@ -52,6 +53,21 @@ TEST_F(SandboxTest, TheRendererRunsSandboxedUnlessTheViewerIsRoot)
         EXPECT_NE(pids, std::to_string(renderer)) << "a pid namespace of its own: " << pids;
         EXPECT_NE(rendererUsers, ownUsers) << "a user namespace of its own";
     }
+}
+
+int oomScoreAdjustment(qint64 pid)
+{
+    return std::stoi(harness::readWhole("/proc/" + std::to_string(pid) + "/oom_score_adj"));
+}
+
+TEST_F(SandboxTest, TheRendererGoesBeforeTheViewerWhenMemoryRunsShort)
+{
+    open(settingsFor(fixtureInstallation(), machine(L"TM-1")));
+    ASSERT_TRUE(waitForHeading(QStringLiteral("Page One")));
+    const qint64 renderer = parts().browser()->page()->renderProcessPid();
+    ASSERT_GT(renderer, 0);
+    EXPECT_GE(oomScoreAdjustment(renderer), 300);
+    EXPECT_LT(oomScoreAdjustment(::getpid()), oomScoreAdjustment(renderer));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace quorant::qt {
 
 namespace {
 
-const std::wstring Source = L"WebBrowser";
+const std::wstring Source(Browser::ClassName);
 
 } // namespace
 

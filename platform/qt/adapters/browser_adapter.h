@@ -25,7 +25,7 @@ public:
     BrowserAdapter(WebEngineBrowser& view, const ScreenMetrics& screen, const posix::DriveMap& drives,
                    posix::TriedFiles& tried);
 
-    std::wstring className() const override { return L"WebBrowser"; }
+    std::wstring className() const override { return std::wstring(ClassName); }
     // The container's extents; the browser has no other properties.
     Variant getProperty(std::wstring_view name) override;
     void putProperty(std::wstring_view name, const Variant& value) override;

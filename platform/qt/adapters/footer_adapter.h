@@ -13,7 +13,7 @@ class FooterAdapter final : public Footer {
 public:
     FooterAdapter(FooterWidget& widget, const ScreenMetrics& screen);
 
-    std::wstring className() const override { return L"Fußzeile"; }
+    std::wstring className() const override { return std::wstring(ClassName); }
     // The container's extents; the footer has no other properties by name.
     Variant getProperty(std::wstring_view name) override;
     void putProperty(std::wstring_view name, const Variant& value) override;

@@ -12,7 +12,7 @@ class HeaderAdapter final : public ChildControl {
 public:
     HeaderAdapter(QWidget& widget, const ScreenMetrics& screen);
 
-    std::wstring className() const override { return L"Header"; }
+    std::wstring className() const override { return std::wstring(HeaderClassName); }
     Variant getProperty(std::wstring_view name) override { return extents_.get(name); }
     void putProperty(std::wstring_view name, const Variant& value) override { extents_.put(name, value); }
 

@@ -1,44 +1,31 @@
 #include "platform/qt/browser/web_engine_browser.h"
 
-#include "platform/posix/process_usage.h"
 #include "platform/qt/browser/address_url.h"
 #include "platform/qt/browser/catalogue_page.h"
 #include "platform/qt/browser/page_request_guard.h"
+#include "platform/qt/browser/page_zoom.h"
 #include "platform/qt/browser/panel_notice.h"
+#include "platform/qt/browser/panel_page_loader.h"
+#include "platform/qt/browser/runaway_stop.h"
+#include "platform/qt/browser/saving_refusal.h"
 #include "platform/qt/browser/view_notice.h"
-#include "platform/qt/widgets/screen_pixels.h"
 
 #include <QFileInfo>
-#include <QShortcut>
-#include <QTimer>
-#include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
-#include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 
 namespace quorant::qt {
 
-namespace {
-
-// How long a failed load's error page may take to come before the panel
-// page goes in without it, in steps of RetryMilliseconds.
-constexpr int ReplaceAttempts = 40;
-constexpr int RetryMilliseconds = 50;
-// How long the engine may take to notice that a runaway page's renderer
-// has ended.
-constexpr int RunawayEndMilliseconds = 2000;
-
-} // namespace
-
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     : QWebEngineView(parent), page_(new CataloguePage(this)), requestGuard_(new PageRequestGuard(this)),
-      viewNotice_(new ViewNotice(this)), notice_(new PanelNotice(this))
+      viewNotice_(new ViewNotice(this)), notice_(new PanelNotice(this)), panelPages_(new PanelPageLoader(page_)),
+      runaway_(new RunawayStop(page_)), zoom_(new PageZoom(this))
 {
     setPage(page_);
     page_->setUrlRequestInterceptor(requestGuard_);
     connect(requestGuard_, &PageRequestGuard::requestRefused, this, &WebEngineBrowser::refuseRequest);
-    connect(this, &QWebEngineView::loadStarted, this, [this] { load_ = LoadState::Loading; });
+    connect(this, &QWebEngineView::loadStarted, this, [this] { setLoad(LoadState::Loading); });
     // Another page is shown; a refused navigation shows none, and a reload
     // shows the same page again.
     connect(this, &QWebEngineView::urlChanged, this, &WebEngineBrowser::newPage);
@@ -49,16 +36,17 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     connect(page_, &CataloguePage::dialogNotice, viewNotice_, &ViewNotice::present);
     // After the dialog's answer has gone back to the page.
     connect(page_, &CataloguePage::runaway, this, &WebEngineBrowser::stopRunaway, Qt::QueuedConnection);
+    connect(runaway_, &RunawayStop::ended, this, [this](const QString& subject, const QUrl& address) {
+        loadPanelPage(PanelPage::Runaway, subject, address, PanelPageLoader::StandIn::Runaway);
+    });
     connect(page_, &QWebEnginePage::printRequested, this, [this] {
         viewNotice_->present(QStringLiteral("Not available"),
                              QStringLiteral("Printing is not available on this panel."));
     });
-    connect(page_->profile(), &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::refuseSaving);
-    connect(page_, &QWebEnginePage::renderProcessTerminated, this, &WebEngineBrowser::showRunawayPage,
-            Qt::QueuedConnection);
-    auto* resetZoomKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
-    resetZoomKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(resetZoomKey, &QShortcut::activated, this, &WebEngineBrowser::resetZoom);
+    connect(new SavingRefusal(page_), &SavingRefusal::refused, this, [this](const QString& name, const QUrl& url) {
+        showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(url, drives_) : name, url);
+    });
+    connect(panelPages_, &PanelPageLoader::replaced, this, &WebEngineBrowser::finishLoad);
     // A title may come after the load has ended (a page going back while
     // another loads); the heading follows it all the same.
     connect(this, &QWebEngineView::titleChanged, this, [this] {
@@ -85,7 +73,7 @@ void WebEngineBrowser::open(const QUrl& url)
     }
     // The engine starts the load a moment later; until then the browser is
     // busy all the same.
-    load_ = LoadState::Asked;
+    setLoad(LoadState::Asked);
     requestedUrl_ = url;
     load(url);
 }
@@ -101,24 +89,19 @@ void WebEngineBrowser::follow(const QUrl& url)
 
 void WebEngineBrowser::showPanelPage(PanelPage page, const QString& subject, const QUrl& asked)
 {
-    load_ = LoadState::Asked;
-    // The page's own URL carries the address it stands for, so that the
-    // history's entries keep theirs too.
-    QUrl shown(QStringLiteral("data:text/html;charset=UTF-8;base64,") +
-               QString::fromLatin1(panelPageHtml(page, subject).toUtf8().toBase64()));
-    shown.setFragment(asked.toString(QUrl::FullyEncoded), QUrl::DecodedMode);
-    load(shown);
+    loadPanelPage(page, subject, asked, PanelPageLoader::StandIn::None);
 }
 
-bool WebEngineBrowser::isPanelPageShown() const { return url().scheme() == QLatin1String("data"); }
-
-QUrl WebEngineBrowser::address() const
+void WebEngineBrowser::loadPanelPage(PanelPage page, const QString& subject, const QUrl& asked,
+                                     PanelPageLoader::StandIn standIn)
 {
-    const QUrl shown = url();
-    if (shown.scheme() != QLatin1String("data"))
-        return shown;
-    return QUrl(shown.fragment(QUrl::FullyDecoded), QUrl::StrictMode);
+    setLoad(LoadState::Asked);
+    panelPages_->load(page, subject, asked, standIn);
 }
+
+bool WebEngineBrowser::isPanelPageShown() const { return PanelPageLoader::isPanelPage(url()); }
+
+QUrl WebEngineBrowser::address() const { return PanelPageLoader::addressOf(url()); }
 
 void WebEngineBrowser::stopLoading()
 {
@@ -126,18 +109,16 @@ void WebEngineBrowser::stopLoading()
     // one before it, which was never this load's.
     const bool nothingShown = load_ != LoadState::Idle && url().isEmpty();
     stop();
-    load_ = LoadState::Idle;
-    if (nothingShown && !requestedUrl_.isEmpty()) {
-        stoppedAddress_ = requestedUrl_;
-        awaited_ = AwaitedPanelPage::Stopped;
-        showPanelPage(PanelPage::Stopped, addressForUrl(requestedUrl_, drives_), requestedUrl_);
-    }
+    setLoad(LoadState::Idle);
+    if (nothingShown && !requestedUrl_.isEmpty())
+        loadPanelPage(PanelPage::Stopped, addressForUrl(requestedUrl_, drives_), requestedUrl_,
+                      PanelPageLoader::StandIn::Stopped);
 }
 
 void WebEngineBrowser::refresh()
 {
-    if (!stoppedAddress_.isEmpty() && url() == stoppedPageUrl_)
-        open(stoppedAddress_);
+    if (const QUrl stopped = panelPages_->stoppedAddressAt(url()); !stopped.isEmpty())
+        open(stopped);
     else
         reload();
     emit operatorNavigated();
@@ -146,7 +127,7 @@ void WebEngineBrowser::refresh()
 void WebEngineBrowser::goBack()
 {
     QWebEngineHistory& pages = *history();
-    if (!runawayPageUrl_.isEmpty() && url() == runawayPageUrl_ && pages.currentItemIndex() >= 2)
+    if (panelPages_->isRunawayPage(url()) && pages.currentItemIndex() >= 2)
         pages.goToItem(pages.itemAt(pages.currentItemIndex() - 2));
     else
         back();
@@ -166,15 +147,11 @@ void WebEngineBrowser::setPolicy(const NavigationPolicy& policy, const posix::Dr
     drives_ = drives;
 }
 
-void WebEngineBrowser::setDefaultZoom(double factor)
-{
-    defaultZoom_ = factor;
-    resetZoom();
-}
+bool WebEngineBrowser::isEndingRunaway() const noexcept { return runaway_->isEnding(); }
 
-// The page in the screen's pixels, as the rest of the control: a CSS pixel
-// is a screen pixel at the zoom of 1.
-void WebEngineBrowser::resetZoom() { setZoomFactor(defaultZoom_ / ScreenPixels(*this).ratio()); }
+void WebEngineBrowser::setDefaultZoom(double factor) { zoom_->setDefault(factor); }
+
+void WebEngineBrowser::resetZoom() { zoom_->reset(); }
 
 QString WebEngineBrowser::locationName() const
 {
@@ -249,17 +226,13 @@ void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
         return;
     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
         const bool missing = info.url().isLocalFile() && !QFileInfo::exists(info.url().toLocalFile());
-        load_ = LoadState::ReplacingErrorPage;
-        replaceErrorPage(missing ? PanelPage::NotFound : PanelPage::LoadFailed, addressForUrl(info.url(), drives_),
-                         ReplaceAttempts);
+        setLoad(LoadState::ReplacingErrorPage);
+        panelPages_->replaceErrorPage(missing ? PanelPage::NotFound : PanelPage::LoadFailed,
+                                      addressForUrl(info.url(), drives_));
         return;
     }
     if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
-        if (awaited_ == AwaitedPanelPage::Stopped)
-            stoppedPageUrl_ = url();
-        else if (awaited_ == AwaitedPanelPage::Runaway)
-            runawayPageUrl_ = url();
-        awaited_ = AwaitedPanelPage::None;
+        panelPages_->loaded(url());
         notice_->dismiss();
     }
     // An earlier load's error page is gone with it: a failed load whose
@@ -267,68 +240,25 @@ void WebEngineBrowser::loadEnded(const QWebEngineLoadingInfo& info)
     finishLoad();
 }
 
-void WebEngineBrowser::replaceErrorPage(PanelPage page, const QString& subject, int attemptsLeft)
+void WebEngineBrowser::setLoad(LoadState state)
 {
-    // The engine's error page is in place when the failure is told, but
-    // give it a moment should it not be.
-    const QString script =
-        QStringLiteral("location.protocol === 'chrome-error:' ? %1 : null").arg(panelPageScript(page, subject));
-    page_->runJavaScript(script, [this, page, subject, attemptsLeft](const QVariant& title) {
-        // Another load has begun meanwhile, or this one was stopped.
-        if (load_ != LoadState::ReplacingErrorPage)
-            return;
-        if (title.isNull() && attemptsLeft > 0) {
-            QTimer::singleShot(RetryMilliseconds, this, [this, page, subject, attemptsLeft] {
-                replaceErrorPage(page, subject, attemptsLeft - 1);
-            });
-            return;
-        }
-        finishLoad();
-    });
+    // Another load has begun, or this one was stopped or has ended: a
+    // replacement of its error page still under way is not finished.
+    if (load_ == LoadState::ReplacingErrorPage)
+        panelPages_->abandonReplacement();
+    load_ = state;
 }
 
 void WebEngineBrowser::finishLoad()
 {
-    load_ = LoadState::Idle;
+    setLoad(LoadState::Idle);
     emit downloadComplete();
 }
 
 void WebEngineBrowser::stopRunaway()
 {
-    // The loop holds the page's renderer: it would take no other page, nor
-    // this one's next dialog answer in time. It is ended, and the panel
-    // page comes once the engine knows it has, in a renderer of its own.
-    runawayAddress_ = address();
-    runawaySubject_ = addressForUrl(runawayAddress_, drives_);
-    const qint64 renderer = page_->renderProcessPid();
-    if (renderer <= 0) {
-        showRunawayPage();
-        return;
-    }
-    posix::killProcess(renderer);
-    QTimer::singleShot(RunawayEndMilliseconds, this, &WebEngineBrowser::showRunawayPage);
-}
-
-void WebEngineBrowser::showRunawayPage()
-{
-    if (runawaySubject_.isNull())
-        return;
-    awaited_ = AwaitedPanelPage::Runaway;
-    showPanelPage(PanelPage::Runaway, runawaySubject_, runawayAddress_);
-    runawaySubject_ = QString();
-}
-
-// A file the engine would save rather than show ("download" is the word
-// of a load that ended, the control's DownloadComplete).
-void WebEngineBrowser::refuseSaving(QWebEngineDownloadRequest* file)
-{
-    if (file->page() != page_)
-        return;
-    // Nothing is written: the panel has no place for a file.
-    file->cancel();
-    const QString name = file->downloadFileName().isEmpty() ? file->url().fileName() : file->downloadFileName();
-    showPanelPage(PanelPage::DocumentNotShown, name.isEmpty() ? addressForUrl(file->url(), drives_) : name,
-                  file->url());
+    const QUrl shown = address();
+    runaway_->stop(shown, addressForUrl(shown, drives_));
 }
 
 } // namespace quorant::qt

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/posix/drive_map.h"
-#include "platform/qt/browser/panel_pages.h"
+#include "platform/qt/browser/panel_page_loader.h"
 
 #include <QSet>
 #include <QWebEngineView>
 
 #include <functional>
 
-class QWebEngineDownloadRequest;
 class QWebEngineLoadingInfo;
 
 namespace quorant::qt {
@@ -16,7 +15,9 @@ namespace quorant::qt {
 class CataloguePage;
 class NavigationPolicy;
 class PageRequestGuard;
+class PageZoom;
 class PanelNotice;
+class RunawayStop;
 class ViewNotice;
 
 // The catalogue browser: a QWebEngineView that tells whether it is loading
@@ -68,7 +69,7 @@ public:
     bool isNoticeShown() const;
     // The browser itself is ending the renderer of a runaway page: its end
     // is no fault to recover from, the runaway panel page follows.
-    bool isEndingRunaway() const noexcept { return !runawaySubject_.isNull(); }
+    bool isEndingRunaway() const noexcept;
 
     void setDefaultZoom(double factor);
     // Back to the default zoom (Ctrl+0), in the screen's pixels.
@@ -99,17 +100,6 @@ signals:
     void operatorNavigated();
 
 private:
-    void refuse(const QUrl& url);
-    void refuseRequest(const QUrl& url);
-    void loadEnded(const QWebEngineLoadingInfo& info);
-    void replaceErrorPage(PanelPage page, const QString& subject, int attemptsLeft);
-    void finishLoad();
-    void refuseSaving(QWebEngineDownloadRequest* file);
-    void stopRunaway();
-    void showRunawayPage();
-    void newPage();
-    void renewScripts();
-
     // Where the browser is with a load; busy in every state but Idle.
     enum class LoadState {
         Idle,
@@ -117,28 +107,28 @@ private:
         Loading,            // started, not ended
         ReplacingErrorPage, // failed; the panel page goes in for the engine's
     };
-    // The panel page whose load, once it ends well, is to be noted.
-    enum class AwaitedPanelPage { None, Stopped, Runaway };
+
+    void loadPanelPage(PanelPage page, const QString& subject, const QUrl& asked, PanelPageLoader::StandIn standIn);
+    void refuse(const QUrl& url);
+    void refuseRequest(const QUrl& url);
+    void loadEnded(const QWebEngineLoadingInfo& info);
+    void setLoad(LoadState state);
+    void finishLoad();
+    void stopRunaway();
+    void newPage();
+    void renewScripts();
 
     CataloguePage* page_;
     PageRequestGuard* requestGuard_;
     ViewNotice* viewNotice_;
     PanelNotice* notice_;
+    PanelPageLoader* panelPages_;
+    RunawayStop* runaway_;
+    PageZoom* zoom_;
     LoadState load_ = LoadState::Idle;
-    AwaitedPanelPage awaited_ = AwaitedPanelPage::None;
     QUrl requestedUrl_;
-    // The page of a stopped load, and the address it stands for.
-    QUrl stoppedPageUrl_;
-    QUrl stoppedAddress_;
-    // The page that stands for a stopped runaway page.
-    QUrl runawayPageUrl_;
-    // The address of a runaway page being ended, as the operator is told
-    // it; null when none is.
-    QString runawaySubject_;
-    QUrl runawayAddress_;
     QSet<QUrl> refusedOnPage_;
     QSet<QUrl> requestsRefusedOnPage_;
-    double defaultZoom_ = 1.0;
     posix::DriveMap drives_;
 };
 

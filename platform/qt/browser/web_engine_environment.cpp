@@ -1,5 +1,7 @@
 #include "platform/qt/browser/web_engine_environment.h"
 
+#include "platform/posix/memory_limit.h"
+
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -29,6 +31,28 @@ bool hasGpuDevice()
             return true;
     }
     return false;
+}
+
+// The engine sizes the renderer's script heap by the machine's memory, a
+// quarter of it, and does not see a memory cgroup's lower limit. Under one,
+// a page that allocates without end would fill the group and be ended by
+// the kernel's out-of-memory killer first; sized by the limit, the page
+// runs into the engine's own out-of-memory error, which the recovery knows
+// (measured under 512 MiB: the kernel's kill, the page loaded again five
+// times, against the engine's error, once, and back to the page before).
+// Empty where there is no such limit or the user gave the engine's
+// script flags.
+QByteArray scriptHeapFlag(const QByteArrayList& given)
+{
+    for (const QByteArray& flag : given) {
+        if (flag.startsWith("--js-flags="))
+            return {};
+    }
+    const std::int64_t group = posix::cgroupMemoryLimitBytes("/");
+    const std::int64_t machine = posix::machineMemoryBytes();
+    if (group == 0 || (machine > 0 && group >= machine))
+        return {};
+    return "--js-flags=--max-old-space-size=" + QByteArray::number(qint64(group / 4 / (1024 * 1024)));
 }
 
 bool sceneGraphChosen()
@@ -95,9 +119,17 @@ void prepareWebEngine()
     // it may as well start on its own.
     if (root || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         wanted << "--no-zygote";
+    // With it, the zygote for helpers that run unsandboxed goes (the
+    // catalogue starts none), one process fewer: as the panel's user on
+    // Xvfb all processes' peak 341,000 instead of 395,000 KiB, their PSS
+    // 0.92 of it, the time to painted the same.
+    else
+        wanted << "--no-unsandboxed-zygote";
 
     QByteArrayList flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").simplified().split(' ');
     flags.removeAll(QByteArray());
+    if (const QByteArray heap = scriptHeapFlag(flags); !heap.isEmpty())
+        wanted << heap;
     for (const QByteArray& flag : wanted)
         addFlag(flags, flag);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.join(' '));

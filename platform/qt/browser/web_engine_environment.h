@@ -9,7 +9,9 @@ namespace quorant::qt {
 // machine has no GPU driver, keeps to one renderer process, and runs
 // without its sandbox only when the process runs as root, where Chromium
 // cannot start with it (and then also without the zygote processes, which
-// only serve the sandbox's way of starting renderers). The
+// only serve the sandbox's way of starting renderers; with it, without the
+// zygote for unsandboxed helpers), and sizes the script heap by a memory
+// cgroup's limit where one is below the machine's memory. The
 // flags are appended to any QTWEBENGINE_CHROMIUM_FLAGS of the user's.
 // The library runs this by itself when the application object is created;
 // calling it again changes nothing.

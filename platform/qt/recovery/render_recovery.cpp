@@ -20,6 +20,19 @@ const QString BusyProc = QStringLiteral("WebBrowser_RendererBusy");
 // The busy watch's bound, in ping deadlines.
 constexpr int BusyDeadlineFactor = 3;
 
+// When memory runs short the kernel ends the process of the highest score
+// first; the renderer is to be that one, not the panel: the page is the
+// likely cause, and the recovery shows it again. The engine gives a
+// renderer forked from its zygote this much itself, not one started on its
+// own (without the sandbox, as root).
+constexpr int RendererOomScoreAdjustment = 300;
+
+void offerToOutOfMemoryKiller(qint64 pid)
+{
+    if (pid > 0)
+        posix::raiseOomScoreAdjustment(pid, RendererOomScoreAdjustment);
+}
+
 QString causeOf(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
 {
     switch (status) {
@@ -57,6 +70,10 @@ RenderRecovery::RenderRecovery(WebEngineBrowser& browser, const RecoverySettings
     backOff_.setSingleShot(true);
     connect(&backOff_, &QTimer::timeout, this, &RenderRecovery::show);
     connect(browser_.page(), &QWebEnginePage::renderProcessTerminated, this, &RenderRecovery::rendererEnded);
+    // A new renderer has started by the time a load does (the engine's
+    // signal of a new renderer's pid did not come, with Qt 6.4).
+    connect(browser_.page(), &QWebEnginePage::loadStarted, this,
+            [this] { offerToOutOfMemoryKiller(browser_.page()->renderProcessPid()); });
     connect(&browser_, &WebEngineBrowser::operatorNavigated, this, &RenderRecovery::operatorNavigated);
     connect(hangs_, &HangWatch::hung, this, [this](qint64 pid, qint64 silent) {
         endedAfterMilliseconds_ = silent;

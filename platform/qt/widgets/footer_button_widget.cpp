@@ -1,5 +1,6 @@
 #include "platform/qt/widgets/footer_button_widget.h"
 
+#include "host/footer_layout.h"
 #include "platform/qt/widgets/picture_loader.h"
 
 #include <QPainter>
@@ -43,18 +44,19 @@ void FooterButtonWidget::resizeEvent(QResizeEvent*)
         readPicture();
 }
 
+int FooterButtonWidget::labelHeight() const { return text().isEmpty() ? 0 : fontMetrics().height(); }
+
 QRect FooterButtonWidget::face() const
 {
-    const int labelHeight = text().isEmpty() ? 0 : fontMetrics().height();
-    const int side = std::max(0, std::min(width(), height() - labelHeight));
-    return QRect((width() - side) / 2, 0, side, side);
+    const footer_layout::Box face = footer_layout::faceBox(width(), height(), labelHeight());
+    return QRect(face.left, face.top, face.width, face.height);
 }
 
 void FooterButtonWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int labelHeight = text().isEmpty() ? 0 : fontMetrics().height();
+    const int labelHeight = this->labelHeight();
     QRect face = this->face();
     // Pressed, the face sinks by a pixel and darkens.
     if (isDown())

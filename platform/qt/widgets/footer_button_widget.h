@@ -23,6 +23,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The label's line under the face; 0 without a label.
+    int labelHeight() const;
     QRect face() const;
     void readPicture();
 

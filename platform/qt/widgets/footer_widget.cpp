@@ -1,5 +1,6 @@
 #include "platform/qt/widgets/footer_widget.h"
 
+#include "host/footer_layout.h"
 #include "platform/qt/logging/log_categories.h"
 #include "platform/qt/widgets/footer_button_widget.h"
 #include "platform/qt/widgets/maker_colours.h"
@@ -76,16 +77,14 @@ void FooterWidget::resizeEvent(QResizeEvent*) { placeButtons(); }
 
 void FooterWidget::placeButtons()
 {
-    // Eleven places of equal width; a small gap keeps neighbours apart.
-    const int margin = std::max(1, height() / 30);
     QFont labelFont = font();
     labelFont.setBold(true);
-    labelFont.setPixelSize(std::max(ScreenPixels(*this).length(MinimumLabelPixels), height() / 7));
+    labelFont.setPixelSize(
+        footer_layout::labelPixelSize(height(), ScreenPixels(*this).length(footer_layout::MinimumLabelPixels)));
     for (int number = 1; number <= ButtonCount; ++number) {
-        const int left = (number - 1) * width() / ButtonCount;
-        const int right = number * width() / ButtonCount;
+        const footer_layout::Box place = footer_layout::buttonBox(number, width(), height());
         button(number)->setFont(labelFont);
-        button(number)->setGeometry(left + margin, margin, right - left - 2 * margin, height() - 2 * margin);
+        button(number)->setGeometry(place.left, place.top, place.width, place.height);
     }
 }
 

@@ -21,9 +21,6 @@ class FooterWidget : public QWidget {
 public:
     static constexpr int ButtonCount = Footer::ButtonCount;
     static constexpr int ExitButton = Footer::ExitButton;
-    // Labels stay legible on the smallest panel: a seventh of the footer's
-    // height, never less than this many of the screen's pixels.
-    static constexpr int MinimumLabelPixels = 12;
 
     // The text of a text key ("1105", "exit"), empty for a key without one.
     using LabelLookup = std::function<QString(const QString& key)>;
