@@ -183,13 +183,7 @@ for ((i = 1; i <= runs; ++i)); do
   done
 done
 
-median() { # side column
-  awk -v side="$1" -v col="$2" '$1 == side { print $col }' "$results" | sort -g |
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-spread() { # side column
-  awk -v side="$1" -v col="$2" '$1 == side { print $col }' "$results" | sort -g | sed -n '1p;$p' | paste -sd'-'
-}
+. scripts/bench-figures.sh
 # The median over the runs of one side's figure over another's in the same
 # run: steadier than the ratio of the medians where the load changes.
 runRatio() { # side side column

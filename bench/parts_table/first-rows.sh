@@ -122,13 +122,7 @@ for ((i = 1; i <= runs; ++i)); do
   done
 done
 
-median() { # side column
-  awk -v side="$1" -v col="$2" '$1 == side { print $col }' "$results" | sort -g |
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-spread() { # side column
-  awk -v side="$1" -v col="$2" '$1 == side { print $col }' "$results" | sort -g | sed -n '1p;$p' | paste -sd'-'
-}
+. scripts/bench-figures.sh
 echo
 printf '%-16s %8s %12s %20s %14s\n' figure side median spread "/ bare"
 for metric in first-rows-ms:2 whole-table-ms:3 tree-peak-kib:4; do

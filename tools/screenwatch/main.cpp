@@ -41,9 +41,9 @@ public:
     Grab(Display* display, int x, int y, int width, int height) : display_(display), x_(x), y_(y)
     {
         const int screen = DefaultScreen(display);
-        image_ = XShmCreateImage(display, DefaultVisual(display, screen), static_cast<unsigned>(DefaultDepth(display, screen)),
-                                 ZPixmap, nullptr, &segment_, static_cast<unsigned>(width),
-                                 static_cast<unsigned>(height));
+        image_ = XShmCreateImage(display, DefaultVisual(display, screen),
+                                 static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap, nullptr, &segment_,
+                                 static_cast<unsigned>(width), static_cast<unsigned>(height));
         if (!image_)
             return;
         segment_.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image_->bytes_per_line) * static_cast<size_t>(height),
@@ -117,7 +117,8 @@ int main(int argc, char** argv)
     {
         Grab grab(display, value[0], value[1], value[2], value[3]);
         if (value[2] <= 0 || value[3] <= 0 || !grab.ok()) {
-            std::fprintf(stderr, "quorant-screenwatch: cannot grab %dx%d+%d+%d\n", value[2], value[3], value[0], value[1]);
+            std::fprintf(stderr, "quorant-screenwatch: cannot grab %dx%d+%d+%d\n", value[2], value[3], value[0],
+                         value[1]);
             return 1;
         }
         // The pointer goes there first, as a finger's would, and the part
