@@ -31,7 +31,7 @@ rules=(
   "tools/sim/|$core services ini control standin testing tools/sim"
   "apps/check/|$core platform/posix platform/qt services ini control standin apps/common apps/check"
   "apps/viewer/|apps/common apps/viewer"
-  "apps/common/|apps/common"
+  "apps/common/|host apps/common"
   "tools/|$core platform/posix platform/qt services ini control standin component apps/common"
   "designer/|host designer"
   "tests/|$core platform/posix platform/qt services ini control standin component testing apps tools"

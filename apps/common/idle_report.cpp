@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace quorant {
 
 IdleReport::IdleReport(int seconds, QObject* parent) : QObject(parent), seconds_(seconds)
@@ -34,7 +36,10 @@ void IdleReport::beginWatching()
     });
     phase_.disconnect(this);
     phase_.callOnTimeout(this, &IdleReport::report);
-    before_ = measureProcessActivity();
+    sampler_ = std::jthread([this](std::stop_token stop) {
+        activity_.emplace(::getpid(), ::gettid());
+        activity_->sampleUntil(stop);
+    });
     window_.start();
     phase_.start(seconds_ * 1000);
 }
@@ -51,12 +56,14 @@ bool IdleReport::eventFilter(QObject* watched, QEvent* event)
 void IdleReport::report()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    const ProcessActivity used = activityBetween(before_, measureProcessActivity());
+    sampler_.request_stop();
+    sampler_.join();
     const double seconds = static_cast<double>(window_.nsecsElapsed()) / 1e9;
-    std::printf("idle: cpu-percent=%.3f wakeups-per-s=%.1f longest-busy-ms=%.2f processes=%lld\n",
-                static_cast<double>(used.cpuNanoseconds) / 1e9 / seconds * 100,
-                static_cast<double>(used.contextSwitches) / seconds, static_cast<double>(longestBusyNanoseconds_) / 1e6,
-                static_cast<long long>(ownProcessTree().size()));
+    std::printf("idle: cpu-percent=%.3f wakeups-per-s=%.2f longest-busy-ms=%.2f processes=%d\n",
+                static_cast<double>(activity_->cpuNanoseconds()) / 1e9 / seconds * 100,
+                static_cast<double>(activity_->switches()) / seconds,
+                static_cast<double>(longestBusyNanoseconds_) / 1e6, activity_->processes());
+    printThreads(stdout, *activity_, seconds);
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }

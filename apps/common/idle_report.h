@@ -1,10 +1,13 @@
 #pragma once
 
-#include "apps/common/process_tree.h"
+#include "apps/common/thread_activity.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include <optional>
+#include <thread>
 
 namespace quorant {
 
@@ -14,9 +17,11 @@ namespace quorant {
 //
 //   idle: cpu-percent=P wakeups-per-s=W longest-busy-ms=B processes=N
 //
-// cpu-percent is the CPU time of all threads of the program and of every
-// process below it, in percent of one core; wakeups-per-s their context
-// switches a second; longest-busy-ms the GUI thread's longest stretch from
+// and after it one line per thread (printThreads). cpu-percent is the CPU
+// time of all threads of the program and of every process below it, in
+// percent of one core; wakeups-per-s their context switches a second, those
+// of threads that began or ended in the window included (ThreadActivity,
+// sampled on a thread of the report's own, which is left out); longest-busy-ms the GUI thread's longest stretch from
 // waking up to waiting again, the longest the program could not answer. Its
 // work after a wake-up comes as posted events, and as timers, sockets and
 // window-system events handled before the next posted ones: the stretch
@@ -43,7 +48,8 @@ private:
     QElapsedTimer window_;
     QElapsedTimer busy_;
     qint64 longestBusyNanoseconds_ = 0;
-    QHash<QString, ProcessActivity> before_;
+    std::optional<ThreadActivity> activity_;
+    std::jthread sampler_;
 };
 
 } // namespace quorant

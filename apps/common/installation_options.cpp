@@ -1,6 +1,26 @@
 #include "apps/common/installation_options.h"
 
+#include "host/design.h"
+
+#include <cstdint>
+
+#include <QStringList>
+
 namespace quorant {
+
+namespace {
+
+// "1280, 1024 or 800": the designed screens' widths, as the help and the refusal name them.
+QString designedWidths()
+{
+    QStringList widths;
+    for (const design::Screen& screen : design::Screens)
+        widths << QString::number(screen.Width);
+    const QString last = widths.takeLast();
+    return widths.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+} // namespace
 
 void addInstallationOptions(QCommandLineParser& parser)
 {
@@ -10,7 +30,8 @@ void addInstallationOptions(QCommandLineParser& parser)
         {QStringLiteral("variables"),
          QStringLiteral("The process variables, a JSON file (default: panel/variables/machine1.json)."),
          QStringLiteral("file")},
-        {QStringLiteral("resolution"), QStringLiteral("The screen width the control lays out for: 1280, 1024 or 800."),
+        {QStringLiteral("resolution"),
+         QStringLiteral("The screen width the control lays out for: %1.").arg(designedWidths()),
          QStringLiteral("pixels")},
         {QStringLiteral("drive"), QStringLiteral("Maps a drive to a folder, such as D=/srv/docs (repeatable)."),
          QStringLiteral("letter=folder")},
@@ -41,8 +62,8 @@ std::optional<QString> readInstallationOptions(const QCommandLineParser& parser,
     if (parser.isSet(QStringLiteral("resolution"))) {
         bool number = false;
         const int pixels = parser.value(QStringLiteral("resolution")).toInt(&number);
-        if (!number || (pixels != 1280 && pixels != 1024 && pixels != 800))
-            return QStringLiteral("--resolution takes 1280, 1024 or 800");
+        if (!number || pixels < 0 || pixels > INT16_MAX || design::linesOf(static_cast<std::int16_t>(pixels)) == 0)
+            return QStringLiteral("--resolution takes %1").arg(designedWidths());
         options.resolution = pixels;
     }
     for (const QString& drive : parser.values(QStringLiteral("drive"))) {

@@ -26,7 +26,10 @@ public:
     // A load that has not ended after this long is stopped; 30 s.
     std::chrono::milliseconds loadTimeout() const;
     void setLoadTimeout(std::chrono::milliseconds timeout);
-    // The renderer is asked this often whether it still answers (2 s)...
+    // The renderer is asked this often whether it still answers (2 s)
+    // while it works; while it rests (almost no CPU time between two
+    // answers) it is asked again only once it uses the CPU, or after
+    // input, a load or a navigation...
     std::chrono::milliseconds pingInterval() const;
     void setPingInterval(std::chrono::milliseconds interval);
     // ...and counts as hung when an answer is this late (10 s); one that

@@ -407,6 +407,41 @@ const Fault Faults[] = {
          EXPECT_NE(log.find("procedure=\"WebBrowser_RendererBusy\""), std::string::npos) << log;
          EXPECT_EQ(log.find("did not answer"), std::string::npos) << "the page itself answered\n" << log;
      }},
+    // The watch rests while the renderer does: a loop that starts long
+    // after the last input or load must still wake it.
+    {"LoopLongAfterRest",
+     {{"Start.html", StartPage},
+      {"two.html", page("Loops Much Later", "<script>setTimeout(function(){for(;;){}},3000)</script>")}},
+     nullptr,
+     [](FaultTable& t) { static_cast<FaultTableTest&>(t).followLink(QStringLiteral("Loops Much Later")); },
+     QStringLiteral("Fault Start"),
+     "two.html did not answer for",
+     7000,
+     [](FaultTable& t) { EXPECT_EQ(occurrences(static_cast<FaultTableTest&>(t).errorLog(), "did not answer"), 1u); }},
+    // A renderer that hangs without using the CPU (a request that never
+    // comes back, made the old blocking way) while the watch rests is
+    // found once the operator touches the page.
+    {"SilentHangAtTheOperatorsTouch",
+     {{"Start.html", StartPage}, {"two.html", ""}},
+     nullptr,
+     [](FaultTable& t) {
+         auto& test = static_cast<FaultTableTest&>(t);
+         const std::filesystem::path two = test.scratch_.path() / "install/drives/D/Documentation/FAULT/two.html";
+         std::ofstream(two) << page("Silent Hang", "<script>document.onclick = function () {"
+                                                   " const wait = new XMLHttpRequest(); wait.open('GET', '" +
+                                                       test.silentUrl(QStringLiteral("never")).toStdString() +
+                                                       "', false); wait.send(); };</script>");
+         test.followLink(QStringLiteral("Silent Hang"));
+         // Long enough for the watch to rest.
+         QTest::qWait(1500);
+         QTest::mouseClick(test.parts().browser()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+     },
+     QStringLiteral("Fault Start"),
+     "two.html did not answer for",
+     7000,
+     [](FaultTable& t) {
+         EXPECT_FALSE(static_cast<FaultTableTest&>(t).held_.isEmpty()) << "the request reached the server";
+     }},
     {"WindowsOpenedOnLoad",
      {{"Start.html", StartPage},
       {"two.html", page("Opens Windows", "<script>for(var i=0;i<20;i++)window.open('two.html?'+i);</script>")}},

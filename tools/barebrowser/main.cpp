@@ -14,9 +14,11 @@
 // minute; --ping-every MS, a script run in the page every MS milliseconds,
 // as a hang watchdog asks whether the page still answers. It takes the
 // viewer's --report-startup (what it reports anyway), so that a script that
-// starts the viewer can start it too.
+// starts the viewer can start it too. --stay keeps it showing the page
+// after the report, until it is ended, to be measured from outside (as
+// scripts/bench-idle.sh counts every program).
 //
-//   quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK]
+//   quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK | --stay]
 //                       [--with-clock] [--ping-every MS] PAGE [WIDTH HEIGHT]
 
 #include "apps/common/idle_report.h"
@@ -44,6 +46,7 @@ struct BareOptions {
     int idleSeconds = 0;
     const char* navigationLink = nullptr;
     bool clock = false;
+    bool stay = false;
     int pingMilliseconds = 0;
     const char* page = nullptr;
     // The viewer's browser at 1280 x 1024: 1280 wide, from below the heading
@@ -69,6 +72,8 @@ bool parse(int argc, char** argv, BareOptions& options)
             continue;
         else if (std::strcmp(argv[at], "--with-clock") == 0)
             options.clock = true;
+        else if (std::strcmp(argv[at], "--stay") == 0)
+            options.stay = true;
         else
             return false;
     }
@@ -92,9 +97,10 @@ int main(int argc, char** argv)
 {
     BareOptions options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK] "
-                     "[--with-clock] [--ping-every MS] PAGE [WIDTH HEIGHT]\n");
+        std::fprintf(
+            stderr, "usage: quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK | "
+                    "--stay] "
+                    "[--with-clock] [--ping-every MS] PAGE [WIDTH HEIGHT]\n");
         return 2;
     }
     // Chromium does not start as root with its sandbox; the viewer turns it
@@ -136,7 +142,7 @@ int main(int argc, char** argv)
         ping.start(options.pingMilliseconds);
     }
 
-    const bool keepRunning = options.idleSeconds > 0 || options.navigationLink;
+    const bool keepRunning = options.idleSeconds > 0 || options.navigationLink || options.stay;
     quorant::StartupReport report(*view, keepRunning ? quorant::StartupReport::KeepRunning
                                                      : quorant::StartupReport::ExitWhenDrawn);
     std::unique_ptr<quorant::IdleReport> idle;

@@ -19,12 +19,23 @@ constexpr int MemoryWatchMilliseconds = 100;
 
 HangWatch::HangWatch(QWebEnginePage& page, std::chrono::milliseconds interval, std::chrono::milliseconds deadline,
                      std::function<bool(qint64)> mayPing, QObject* parent)
-    : QObject(parent), page_(page), deadline_(deadline), mayPing_(std::move(mayPing))
+    : QObject(parent), page_(page), interval_(interval), deadline_(deadline), mayPing_(std::move(mayPing)),
+      alarm_([this] { QMetaObject::invokeMethod(this, &HangWatch::wake, Qt::QueuedConnection); })
 {
     memoryWatch_.setInterval(MemoryWatchMilliseconds);
     connect(&memoryWatch_, &QTimer::timeout, this, [this] { notePeakMemory(page_.renderProcessPid()); });
     connect(&pinger_, &QTimer::timeout, this, &HangWatch::ping);
-    pinger_.start(interval);
+    pinger_.start(interval_);
+}
+
+void HangWatch::wake()
+{
+    calmAnswers_ = 0;
+    if (!resting())
+        return;
+    alarm_.cancel();
+    pinger_.start(interval_);
+    ping();
 }
 
 void HangWatch::forgetWaiting()
@@ -74,6 +85,24 @@ void HangWatch::pingAnswered(quint64 serial, qint64 pid)
         emit answered();
     }
     notePeakMemory(pid);
+    if (!waiting() && pid == page_.renderProcessPid())
+        restIfCalm(pid);
+}
+
+void HangWatch::restIfCalm(qint64 pid)
+{
+    const std::chrono::milliseconds cpu = posix::cpuTime(pid);
+    const bool sameRenderer = pid == calmPid_ && sinceAnswer_.isValid();
+    const bool calm = sameRenderer && (cpu - cpuAtAnswer_).count() * 100 < QuietPercent * sinceAnswer_.elapsed();
+    calmAnswers_ = calm ? calmAnswers_ + 1 : 0;
+    calmPid_ = pid;
+    cpuAtAnswer_ = cpu;
+    sinceAnswer_.start();
+    if (calmAnswers_ < 2 || resting())
+        return;
+    // Without an alarm the watch keeps pinging.
+    if (alarm_.set(pid, QuietCpu))
+        pinger_.stop();
 }
 
 } // namespace quorant::qt

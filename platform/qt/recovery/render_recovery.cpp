@@ -3,6 +3,7 @@
 #include "host/failure.h"
 #include "platform/posix/process_usage.h"
 #include "platform/qt/browser/web_engine_browser.h"
+#include "platform/qt/recovery/operator_input.h"
 #include <QWebEngineHistory>
 
 #include <algorithm>
@@ -80,6 +81,11 @@ RenderRecovery::RenderRecovery(WebEngineBrowser& browser, const RecoverySettings
         end(pid, Ending::Hang);
     });
     connect(hangs_, &HangWatch::answered, this, [this] { askedEntry_ = -1; });
+    // What may give a resting renderer work: the watch pings again at once.
+    connect(browser_.page(), &QWebEnginePage::loadStarted, hangs_, &HangWatch::wake);
+    connect(browser_.page(), &QWebEnginePage::renderProcessPidChanged, hangs_, &HangWatch::wake);
+    connect(&browser_, &WebEngineBrowser::operatorNavigated, hangs_, &HangWatch::wake);
+    connect(new OperatorInput(browser_), &OperatorInput::touched, hangs_, &HangWatch::wake);
 }
 
 void RenderRecovery::rendererEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
