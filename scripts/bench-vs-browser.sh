@@ -108,12 +108,7 @@ firstCore=${FIRST_CORE:-0}
 install=$PWD/demo
 if [ "$mode" = table ]; then
   install="$scratch/install"
-  mkdir "$install"
-  cp -r demo/panel demo/drives "$install/"
-  html="$install/drives/D/Documentation/PX-400/Vorda_Data/html"
-  bench/parts_table/make-parts-table.sh 10000 >"$html/parts-list.html"
-  sed -i '0,/<a href="documents.html">Documents<\/a>/s//&\n<a href="parts-list.html">All parts<\/a>/' "$html/StartETK.html"
-  page="$html/StartETK.html"
+  page=$(bench/parts_table/make-table-install.sh "$install")
 fi
 
 # One start: the figures of its report line, space-separated.

@@ -11,7 +11,7 @@ packages=(
   qt6-tools-dev
   dpkg-dev file lintian
   fonts-dejavu-core valgrind python3
-  xvfb x11-xserver-utils x11-utils xdotool
+  xvfb x11-xserver-utils x11-utils xdotool libxtst-dev
   cage xwayland grim qt6-wayland
 )
 

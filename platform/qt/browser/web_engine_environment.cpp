@@ -107,6 +107,15 @@ void prepareWebEngine()
     wanted << "--disable-blink-features=FileSystem,FileSystemAccess";
     // One catalogue, one page: one renderer process is enough.
     wanted << "--renderer-process-limit=1";
+    // A frame begins as soon as the page asks for one, not at the next
+    // 60 Hz tick. A long page's parser pauses only briefly after its first
+    // rows and then reads the rest in one go; a frame waiting for the tick
+    // missed that pause in most loads, and a 10,000-row table showed only
+    // when all of it was laid out (2 s). With it the first rows show 61 to
+    // 76 ms after the click in every load, on Xvfb on 2 cores and on all
+    // (docs/benchmarks.md). A page that animates is drawn more often for
+    // it (twice the CPU for a CSS spinner); a still page costs nothing.
+    wanted << "--disable-frame-rate-limit";
     // Without the sandbox the zygote processes only fork the renderer;
     // it may as well start on its own.
     if (root || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))

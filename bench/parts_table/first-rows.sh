@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The 10,000-row parts table as the operator sees it, on an X display of
+# Xvfb (1280 x 1024): the viewer next to the bare browser (a default
+# QWebEngineView program), started in turn (which side goes first takes
+# turns too), after one warm-up start of each:
+#
+#   bench/parts_table/first-rows.sh [--cores N] [--panel-user] [RUNS]
+#
+# Each start shows the start page of a copy of the demo installation
+# (make-table-install.sh); 5 s later quorant-clickwatch clicks its "All
+# parts" band through the X server and grabs the page's part of the screen
+# until it has held still for 3 s. Per start: the milliseconds from the click to the
+# first grab showing the table, even in part (the first rows), and to the
+# last change (the whole table, its scrollbar at its final length), and,
+# just before the program is ended, the sum of the peak resident sizes of
+# all its processes (KiB). The viewer's load bar (the browser's top
+# 10 pixels) and the bare browser's top 10 pixels are left out of the grab.
+#
+#   --cores N      every side on N cores only (taskset), from core
+#                  $FIRST_CORE on (default 0)
+#   --panel-user   the viewer once more as a third side, as the panel's
+#                  unprivileged user, so with the engine's sandbox on
+#                  (testing/panel_user/as_panel_user.sh)
+#   RUNS           starts a side (default 10)
+#
+# Prints every start, then per figure each side's median and spread, the
+# runs whose first rows came within 100 ms, and the ratio of the medians to
+# the bare browser's. Uses the build in $BUILD_DIR (build/ when not set) and
+# the display $XVFB_DISPLAY (default :99).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+cores="" panelUser=false
+while [ $# -gt 0 ]; do
+  case $1 in
+  --cores) cores=$2; shift ;;
+  --panel-user) panelUser=true ;;
+  *) break ;;
+  esac
+  shift
+done
+runs=${1:-10}
+build=${BUILD_DIR:-build}
+viewer=$PWD/$build/apps/viewer/quorant-viewer
+bare=$PWD/$build/tools/barebrowser/quorant-barebrowser
+watch=$PWD/$build/tools/clickwatch/quorant-clickwatch
+# Xvfb and the X libraries the screen watch is built with.
+scripts/deps.sh
+cmake "$build" >/dev/null
+cmake --build "$build" --target quorant-viewer quorant-barebrowser quorant-clickwatch -j"$(nproc)" >/dev/null
+
+scratch=$(mktemp -d)
+cleanup() {
+  [ -z "${xvfbPid:-}" ] || kill "$xvfbPid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+# The panel's user reads the installation in here.
+chmod 711 "$scratch"
+install=$scratch/install
+page=$(bench/parts_table/make-table-install.sh "$install")
+chmod -R a+rX "$install"
+
+unset QTWEBENGINE_CHROMIUM_FLAGS
+export DISPLAY=${XVFB_DISPLAY:-:99} QT_QPA_PLATFORM=xcb
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfbPid=$!
+sleep 1
+pin=()
+firstCore=${FIRST_CORE:-0}
+[ -z "$cores" ] || pin=(taskset -c "$firstCore-$((firstCore + cores - 1))")
+
+# Each side's command, the part of the screen its page fills (x y width
+# height, the top 10 pixels left out) and where its "All parts" band is.
+viewerSide() { cmd=("$viewer" --install "$install") area=(0 160 1280 740) click=(200 185); }
+userSide() {
+  cmd=(testing/panel_user/as_panel_user.sh QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY" "$viewer" --install "$install")
+  area=(0 160 1280 740) click=(200 185)
+}
+bareSide() { cmd=("$bare" --report-idle 120 "$page") area=(0 10 1280 754) click=(200 35); }
+
+# The process and all its descendants.
+tree() {
+  echo "$1"
+  local child
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do tree "$child"; done
+}
+# One start: changed-ms settled-ms tree-peak-kib processes.
+start() {
+  "${1}Side"
+  setsid "${pin[@]}" "${cmd[@]}" >"$scratch/program.log" 2>&1 &
+  local pid=$! line peak=0 processes=0 process hwm
+  sleep 5
+  line=$("$watch" "${area[@]}" "${click[@]}" 3000)
+  for process in $(tree "$pid"); do
+    case $(cat /proc/"$process"/comm 2>/dev/null) in
+    quorant-viewer | quorant-barebro | QtWebEngineProc) ;;
+    *) continue ;;
+    esac
+    hwm=$(awk '/^VmHWM:/ { print $2 }' /proc/"$process"/status 2>/dev/null) || continue
+    peak=$((peak + ${hwm:-0})) processes=$((processes + 1))
+  done
+  kill -- -"$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v peak="$peak" -v processes="$processes" '{ for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
+    printf "%.1f %.1f %d %d\n", v["changed-ms"], v["settled-ms"], peak, processes }' <<<"$line"
+}
+
+sides=(viewer bare)
+! $panelUser || sides=(viewer user bare)
+for side in "${sides[@]}"; do start "$side" >/dev/null; done
+
+echo "table on Xvfb ($DISPLAY), cores ${cores:-all}, $runs runs a side"
+results=$scratch/results
+printf '%-7s %4s %14s %14s %14s %6s\n' side run first-rows-ms whole-table-ms tree-peak-kib procs
+for ((i = 1; i <= runs; ++i)); do
+  order=("${sides[@]:(i - 1) % ${#sides[@]}}" "${sides[@]:0:(i - 1) % ${#sides[@]}}")
+  for side in "${order[@]}"; do
+    figures=$(start "$side")
+    echo "$side $figures $i" >>"$results"
+    printf '%-7s %4d %14s %14s %14s %6s\n' "$side" "$i" $figures
+  done
+done
+
+. scripts/bench-figures.sh
+echo
+printf '%-16s %8s %12s %20s %14s\n' figure side median spread "/ bare"
+for metric in first-rows-ms:2 whole-table-ms:3 tree-peak-kib:4; do
+  for side in "${sides[@]}"; do
+    printf '%-16s %8s %12s %20s %14s\n' "${metric%%:*}" "$side" "$(median "$side" "${metric##*:}")" \
+      "$(spread "$side" "${metric##*:}")" \
+      "$(awk -v n="$(median "$side" "${metric##*:}")" -v d="$(median bare "${metric##*:}")" 'BEGIN { printf "%.3f", n / d }')"
+  done
+done
+for side in "${sides[@]}"; do
+  awk -v side="$side" '$1 == side { n++; if ($2 >= 0 && $2 <= 100) early++ }
+    END { printf "%-8s first rows within 100 ms in %d of %d runs\n", side, early, n }' "$results"
+done
