@@ -56,13 +56,9 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-export DISPLAY=${XVFB_DISPLAY:-:99}
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfbPid=$!
-sleep 1
-pin=()
-firstCore=${FIRST_CORE:-0}
-[ -z "$cores" ] || pin=(taskset -c "$firstCore-$((firstCore + cores - 1))")
+. scripts/bench-display.sh
+bench_xvfb "$scratch"
+bench_pin "$cores"
 unset QTWEBENGINE_CHROMIUM_FLAGS QT_NO_GLIB
 
 viewerSide() { QT_QPA_PLATFORM=xcb "$build/apps/viewer/quorant-viewer" --install demo; }

@@ -109,8 +109,8 @@ screen=$scratch/fb/Xvfb_screen0
 for _ in $(seq 50); do [ -s "$screen" ] && xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 [ -s "$screen" ] || { echo "Xvfb did not start on $DISPLAY (in use?)" >&2; exit 1; }
 
-pin=()
-[ -z "$cores" ] || pin=(taskset -c "${FIRST_CORE:-0}-$((${FIRST_CORE:-0} + cores - 1))")
+. scripts/bench-display.sh
+bench_pin "$cores"
 
 # The installation every program shows: the demo's, assembly 10 with a link
 # more, to the table, where it lies in the same place in every program (the

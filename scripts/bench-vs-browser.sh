@@ -89,19 +89,16 @@ trap cleanup EXIT
 ! $panelUser || chmod 711 "$scratch"
 
 # No flags of the user's: each side sets what it sets for itself.
+. scripts/bench-display.sh
 unset QTWEBENGINE_CHROMIUM_FLAGS
 if $xvfb; then
   command -v Xvfb >/dev/null || scripts/deps.sh xvfb
-  export DISPLAY=${XVFB_DISPLAY:-:99} QT_QPA_PLATFORM=xcb
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-  xvfbPid=$!
-  sleep 1
+  export QT_QPA_PLATFORM=xcb
+  bench_xvfb "$scratch"
 else
   export QT_QPA_PLATFORM=offscreen
 fi
-pin=()
-firstCore=${FIRST_CORE:-0}
-[ -z "$cores" ] || pin=(taskset -c "$firstCore-$((firstCore + cores - 1))")
+bench_pin "$cores"
 [ "$mode" != idle ] || export QT_NO_GLIB=1
 
 # The table's installation: the demo's, its start page with one link more.

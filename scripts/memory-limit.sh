@@ -83,10 +83,9 @@ chmod 711 "$scratch"
 [ -n "${KEEP_FLAGS:-}" ] || unset QTWEBENGINE_CHROMIUM_FLAGS
 if $xvfb; then
   command -v Xvfb >/dev/null || scripts/deps.sh xvfb
-  export DISPLAY=${XVFB_DISPLAY:-:99} QT_QPA_PLATFORM=xcb
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-  xvfbPid=$!
-  sleep 1
+  . scripts/bench-display.sh
+  export QT_QPA_PLATFORM=xcb
+  bench_xvfb "$scratch"
 else
   export QT_QPA_PLATFORM=offscreen
 fi

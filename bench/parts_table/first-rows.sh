@@ -62,13 +62,10 @@ page=$(bench/parts_table/make-table-install.sh "$install")
 chmod -R a+rX "$install"
 
 unset QTWEBENGINE_CHROMIUM_FLAGS
-export DISPLAY=${XVFB_DISPLAY:-:99} QT_QPA_PLATFORM=xcb
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfbPid=$!
-sleep 1
-pin=()
-firstCore=${FIRST_CORE:-0}
-[ -z "$cores" ] || pin=(taskset -c "$firstCore-$((firstCore + cores - 1))")
+. scripts/bench-display.sh
+export QT_QPA_PLATFORM=xcb
+bench_xvfb "$scratch"
+bench_pin "$cores"
 
 # Each side's command, the part of the screen its page fills (x y width
 # height, the top 10 pixels left out) and where its "All parts" band is.

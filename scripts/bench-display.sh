@@ -1,0 +1,21 @@
+# The X display and the cores of a benchmark, for the benchmark scripts to
+# source.
+
+# Starts Xvfb on $XVFB_DISPLAY (default :99), 1280 x 1024 x 24, with its log
+# in the folder $1 and any further arguments its own; sets DISPLAY and
+# xvfbPid.
+bench_xvfb() {
+  local scratch=$1
+  shift
+  export DISPLAY=${XVFB_DISPLAY:-:99}
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp "$@" >"$scratch/xvfb.log" 2>&1 &
+  xvfbPid=$!
+  sleep 1
+}
+
+# Sets pin to the taskset prefix for $1 cores from $FIRST_CORE (default 0)
+# on, or to nothing when $1 is empty.
+bench_pin() {
+  pin=()
+  [ -z "$1" ] || pin=(taskset -c "${FIRST_CORE:-0}-$((${FIRST_CORE:-0} + $1 - 1))")
+}
