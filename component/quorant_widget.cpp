@@ -261,29 +261,19 @@ void QuorantWidget::navigate(const QUrl& url)
     d_->started->browserAdapter.follow(address);
 }
 
-void QuorantWidget::back()
+void QuorantWidgetPrivate::press(std::int16_t button)
 {
-    if (d_->started)
-        d_->started->control.Fusszeile_ButtonPressed(Footer::BackButton);
+    if (started)
+        started->control.Fusszeile_ButtonPressed(button);
 }
 
-void QuorantWidget::forward()
-{
-    if (d_->started)
-        d_->started->control.Fusszeile_ButtonPressed(Footer::ForwardButton);
-}
+void QuorantWidget::back() { d_->press(Footer::BackButton); }
 
-void QuorantWidget::stop()
-{
-    if (d_->started)
-        d_->started->control.Fusszeile_ButtonPressed(Footer::StopButton);
-}
+void QuorantWidget::forward() { d_->press(Footer::ForwardButton); }
 
-void QuorantWidget::reload()
-{
-    if (d_->started)
-        d_->started->control.Fusszeile_ButtonPressed(Footer::RefreshButton);
-}
+void QuorantWidget::stop() { d_->press(Footer::StopButton); }
+
+void QuorantWidget::reload() { d_->press(Footer::RefreshButton); }
 
 void QuorantWidget::home()
 {

@@ -12,6 +12,7 @@
 
 #include <quorant/quorant_widget.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -76,6 +77,9 @@ public:
     // A finished load is told once the heading shows the page's name.
     void reportLoadWhenNamed();
     void setSetting(const std::function<void(QuorantSettings&)>& change);
+    // A footer command from the application, as the control takes the
+    // button's press; none before the control has started.
+    void press(std::int16_t button);
 
     // Of a started control only.
     qt::HeaderWidget* header() const { return started->header; }
