@@ -16,20 +16,20 @@ QWebEngineScript wideScrollbarScript()
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(true);
-    // The style goes in first, before the page's own, which may still
-    // change it, and as soon as the page has its root element: one added
-    // once the page has been read has the engine style all of it again
-    // (over a second on a parts list of 10,000 rows). Run again on a
-    // document that has the style, it does nothing.
+    // The style is the document's from its creation on, before any of the
+    // page is styled: one added once the page has been read has the engine
+    // style all of it again (over a second on a parts list of 10,000 rows).
+    // An adopted sheet needs no element, so no watch for the page's root
+    // element: a style element put in by a mutation observer cost the
+    // 10,000-row table 2 % (docs/benchmarks.md). In a cascade layer of its
+    // own, so that the page's own scrollbar styles still win. Run again on
+    // a document that has the sheet, it does nothing.
     script.setSourceCode(
-        QStringLiteral(
-            "(function(){if(document.getElementById('quorant-wide-scrollbars'))return;"
-            "var style=document.createElement('style');style.id='quorant-wide-scrollbars';style.textContent='%1';"
-            "var add=function(){var root=document.documentElement;root.insertBefore(style,root.firstChild);};"
-            "if(document.documentElement){add();return;}"
-            "var watch=new MutationObserver(function(){"
-            "if(document.documentElement){watch.disconnect();add();}});"
-            "watch.observe(document,{childList:true});})();")
+        QStringLiteral("(function(){var sheets=document.adoptedStyleSheets;"
+                       "for(var i=0;i<sheets.length;i++){if(sheets[i].quorantWideScrollbars)return;}"
+                       "var sheet=new CSSStyleSheet();sheet.replaceSync('@layer quorant-wide-scrollbars{%1}');"
+                       "sheet.quorantWideScrollbars=true;"
+                       "document.adoptedStyleSheets=Array.from(sheets).concat([sheet]);})();")
             .arg(css));
     return script;
 }
