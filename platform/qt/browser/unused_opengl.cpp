@@ -24,8 +24,9 @@ void leaveOpenGlUnused()
     // context that is never made stands in while it looks, and is gone by
     // the first pass of the event loop, so that no later context takes it
     // for one to share with; the engine, which draws without OpenGL then,
-    // asks for it no more.
-    if (qt_gl_global_share_context())
+    // asks for it no more. Not where the application asked for a shared
+    // context of its own.
+    if (qt_gl_global_share_context() || QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         return;
     auto* standIn = new QOpenGLContext(QCoreApplication::instance());
     qt_gl_set_global_share_context(standIn);
