@@ -2,8 +2,8 @@
 
 namespace quorant::qt {
 
-// With Qt Quick's software drawing nothing of the application or the
-// engine draws with OpenGL, yet on its way to that the engine would still
+// With Qt Quick's software drawing neither the web view nor the engine
+// draws with OpenGL, yet on its way to that the engine would still
 // make an OpenGL context for its pages to share and have the platform make
 // a throwaway one to ask whether OpenGL may run on a thread of its own.
 // Without a GPU driver each of them loads Mesa's software rasteriser.
