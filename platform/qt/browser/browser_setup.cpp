@@ -3,6 +3,7 @@
 #include "platform/qt/browser/catalogue_page.h"
 #include "platform/qt/browser/load_progress_bar.h"
 #include "platform/qt/browser/page_storage.h"
+#include "platform/qt/browser/prompt_frames.h"
 #include "platform/qt/browser/scrollbar_style.h"
 #include "platform/qt/browser/touch_scroll.h"
 #include "platform/qt/browser/web_engine_browser.h"
@@ -44,6 +45,7 @@ void setUpBrowser(WebEngineBrowser& view, const BrowserSettings& settings, const
     if (settings.wideScrollbars())
         page.scripts().insert(wideScrollbarScript());
     new LoadProgressBar(view);
+    new PromptFrames(view);
     new TouchScroll(view, settings.wideScrollbars() ? WideScrollbarWidth : EngineScrollbarWidth);
     view.setDefaultZoom(settings.zoomFactor());
 }

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The operator's click on a link, to the next page on the screen, for two
+# viewer builds in turn (which goes first takes turns), on an X display of
+# Xvfb (1280 x 1024):
+#
+#   VIEWER=new/bin/quorant-viewer BEFORE=old/bin/quorant-viewer \
+#     bench/navigation/link-click.sh [--cores N] [--panel-user] [RUNS]
+#
+# Each start shows the demo's start page (a copy of the installation, as
+# bench/parts_table/make-table-install.sh makes it); 4 s later the pointer
+# rests on the row "Main cylinder" for 0.3 s and quorant-clickwatch clicks
+# it through the X server and grabs the browser's part of the screen until
+# it has held still for 1 s. Per start the milliseconds from the click to
+# the first grab showing assembly 10 (changed-ms) and to the last change
+# (settled-ms).
+#
+#   --cores N      both on N cores only (taskset), from core $FIRST_CORE on
+#   --panel-user   both as the panel's unprivileged user, with the engine's
+#                  sandbox on (testing/panel_user/as_panel_user.sh)
+#   RUNS           starts a side (default 10)
+#
+# VIEWER defaults to the build's viewer; BEFORE has no default. A build to
+# compare is best installed (cmake --install build --prefix old) so that it
+# keeps its own Quorant.so. Prints every start, then each side's median and
+# spread and the ratio of the medians, viewer / before. Uses the display
+# $XVFB_DISPLAY (default :99).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+cores="" panelUser=false
+while [ $# -gt 0 ]; do
+  case $1 in
+  --cores) cores=$2; shift ;;
+  --panel-user) panelUser=true ;;
+  *) break ;;
+  esac
+  shift
+done
+runs=${1:-10}
+build=${BUILD_DIR:-build}
+viewer=$(realpath "${VIEWER:-$build/apps/viewer/quorant-viewer}")
+[ -n "${BEFORE:-}" ] || { echo "BEFORE names the viewer to compare with" >&2; exit 2; }
+before=$(realpath "$BEFORE")
+watch=$PWD/$build/tools/clickwatch/quorant-clickwatch
+scripts/deps.sh
+cmake "$build" >/dev/null
+cmake --build "$build" --target quorant-clickwatch -j"$(nproc)" >/dev/null
+
+scratch=$(mktemp -d)
+cleanup() {
+  [ -z "${xvfbPid:-}" ] || kill "$xvfbPid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+chmod 711 "$scratch"
+install=$scratch/install
+bench/parts_table/make-table-install.sh "$install" >/dev/null
+chmod -R a+rX "$install"
+
+unset QTWEBENGINE_CHROMIUM_FLAGS
+. scripts/bench-display.sh
+export QT_QPA_PLATFORM=xcb
+bench_xvfb "$scratch"
+bench_pin "$cores"
+
+# "Main cylinder" on the start page, below the table's band.
+link=(900 384)
+start() { # program
+  local cmd=("$1" --install "$install")
+  ! $panelUser || cmd=(testing/panel_user/as_panel_user.sh QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY" "${cmd[@]}")
+  xdotool mousemove 1279 1023
+  setsid "${pin[@]}" "${cmd[@]}" >"$scratch/program.log" 2>&1 &
+  local pid=$! line
+  sleep 4
+  xdotool mousemove "$((link[0] - 10))" "${link[1]}" sleep 0.1 mousemove "${link[0]}" "${link[1]}"
+  sleep 0.3
+  line=$("$watch" 0 160 1280 740 "${link[@]}" 1000)
+  kill -- -"$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk '{ for (i = 2; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
+    printf "%.1f %.1f\n", v["changed-ms"], v["settled-ms"] }' <<<"$line"
+}
+
+sides=(viewer before)
+declare -A program=([viewer]=$viewer [before]=$before)
+for side in "${sides[@]}"; do start "${program[$side]}" >/dev/null; done
+
+echo "link click on Xvfb ($DISPLAY), cores ${cores:-all}, $($panelUser && echo panel user || echo caller), $runs runs a side"
+results=$scratch/results
+printf '%-7s %4s %12s %12s\n' side run changed-ms settled-ms
+for ((i = 1; i <= runs; ++i)); do
+  order=("${sides[@]:(i - 1) % 2}" "${sides[@]:0:(i - 1) % 2}")
+  for side in "${order[@]}"; do
+    figures=$(start "${program[$side]}")
+    echo "$side $figures $i" >>"$results"
+    printf '%-7s %4d %12s %12s\n' "$side" "$i" $figures
+  done
+done
+
+. scripts/bench-figures.sh
+echo
+printf '%-12s %8s %10s %16s %16s\n' figure side median spread "viewer / before"
+for metric in changed-ms:2 settled-ms:3; do
+  for side in "${sides[@]}"; do
+    printf '%-12s %8s %10s %16s %16s\n' "${metric%%:*}" "$side" "$(median "$side" "${metric##*:}")" \
+      "$(spread "$side" "${metric##*:}")" \
+      "$(awk -v n="$(median viewer "${metric##*:}")" -v d="$(median before "${metric##*:}")" 'BEGIN { printf "%.3f", n / d }')"
+  done
+done
