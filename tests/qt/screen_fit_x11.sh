@@ -146,6 +146,11 @@ run_case() {
     fail "$mode at $x,$y ${w}x$h, not on the control's 1280 x 1024 screen pixels"
   ! grep -q "is smaller than the control" "$scratch/err.log" || fail "a small screen named where none is"
   grab_screen
+  # Without a GPU driver everything is drawn in software, and Mesa's
+  # OpenGL rasteriser is not even loaded.
+  if [ ! -e /dev/dri ]; then
+    ! grep -q swrast_dri "/proc/$viewer_pid/maps" || fail "Mesa's OpenGL rasteriser loaded, though nothing draws with it"
+  fi
   drawn_at 640 1012 "the footer's band at the bottom"
   drawn_at 1221 970 "Exit"
   drawn_at 1200 30 "the clock's corner of the header"

@@ -53,6 +53,11 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
         if (!isBusy())
             emit downloadComplete();
     });
+    // The page's contents made now, and with them its renderer launched,
+    // while the rest of the panel is built and shown; the first load then
+    // finds it started (a stop of a page that has loaded nothing does
+    // nothing else).
+    page_->triggerAction(QWebEnginePage::Stop);
 }
 
 void WebEngineBrowser::showNotice(const QString& title, const QString& message, std::function<void()> onRetry)

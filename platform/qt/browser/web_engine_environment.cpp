@@ -1,6 +1,7 @@
 #include "platform/qt/browser/web_engine_environment.h"
 
 #include "platform/posix/memory_limit.h"
+#include "platform/qt/browser/unused_opengl.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -90,8 +91,13 @@ void prepareWebEngine()
     // each redraw; Qt Quick's own software drawing shows the same pixels
     // for less. Only before the first window, and not where the user or
     // the application has chosen the scene graph's backend.
-    if (!rendersOffscreen() && !hasGpuDevice() && !sceneGraphChosen() && QGuiApplication::allWindows().isEmpty())
+    if (!rendersOffscreen() && !hasGpuDevice() && !sceneGraphChosen() && QGuiApplication::allWindows().isEmpty()) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // Mesa's software rasteriser, loaded for two OpenGL contexts that
+        // nothing uses then, took 45 to 55 ms of the start on Xvfb and 30
+        // threads (docs/benchmarks.md).
+        leaveOpenGlUnused();
+    }
 
     const bool root = ::geteuid() == 0;
     QByteArrayList wanted{"--disable-background-networking", "--disable-component-update",

@@ -6,7 +6,7 @@ namespace quorant::qt {
 // page is made: it keeps to itself on a closed network (no background
 // networking, component updates, crash reports or pings), draws without a
 // GPU on the offscreen platform, draws the web view in software where the
-// machine has no GPU driver, keeps to one renderer process, and runs
+// machine has no GPU driver (and then loads no OpenGL at all), keeps to one renderer process, and runs
 // without its sandbox only when the process runs as root, where Chromium
 // cannot start with it (and then also without the zygote processes, which
 // only serve the sandbox's way of starting renderers; with it, without the
