@@ -19,3 +19,30 @@ bench_pin() {
   pin=()
   [ -z "$1" ] || pin=(taskset -c "${FIRST_CORE:-0}-$((${FIRST_CORE:-0} + $1 - 1))")
 }
+
+# Takes --cores N and --panel-user from the front of the arguments into
+# cores and panelUser; what follows them is left in rest.
+bench_options() {
+  cores="" panelUser=false
+  while [ $# -gt 0 ]; do
+    case $1 in
+    --cores) cores=$2; shift ;;
+    --panel-user) panelUser=true ;;
+    *) break ;;
+    esac
+    shift
+  done
+  rest=("$@")
+}
+
+# Makes the scratch folder $scratch (the panel's user may enter it), which
+# goes, with the Xvfb of bench_xvfb, when the script ends.
+bench_scratch() {
+  scratch=$(mktemp -d)
+  chmod 711 "$scratch"
+  trap bench_end EXIT
+}
+bench_end() {
+  [ -z "${xvfbPid:-}" ] || kill "$xvfbPid" 2>/dev/null || true
+  rm -rf "$scratch"
+}

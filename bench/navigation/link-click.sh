@@ -27,15 +27,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-cores="" panelUser=false
-while [ $# -gt 0 ]; do
-  case $1 in
-  --cores) cores=$2; shift ;;
-  --panel-user) panelUser=true ;;
-  *) break ;;
-  esac
-  shift
-done
+. scripts/bench-display.sh
+bench_options "$@"
+set -- "${rest[@]}"
 runs=${1:-10}
 build=${BUILD_DIR:-build}
 viewer=$(realpath "${VIEWER:-$build/apps/viewer/quorant-viewer}")
@@ -46,19 +40,13 @@ scripts/deps.sh
 cmake "$build" >/dev/null
 cmake --build "$build" --target quorant-clickwatch -j"$(nproc)" >/dev/null
 
-scratch=$(mktemp -d)
-cleanup() {
-  [ -z "${xvfbPid:-}" ] || kill "$xvfbPid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-chmod 711 "$scratch"
+# The panel's user reads the installation in here.
+bench_scratch
 install=$scratch/install
 bench/parts_table/make-table-install.sh "$install" >/dev/null
 chmod -R a+rX "$install"
 
 unset QTWEBENGINE_CHROMIUM_FLAGS
-. scripts/bench-display.sh
 export QT_QPA_PLATFORM=xcb
 bench_xvfb "$scratch"
 bench_pin "$cores"

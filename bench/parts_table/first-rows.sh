@@ -30,15 +30,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-cores="" panelUser=false
-while [ $# -gt 0 ]; do
-  case $1 in
-  --cores) cores=$2; shift ;;
-  --panel-user) panelUser=true ;;
-  *) break ;;
-  esac
-  shift
-done
+. scripts/bench-display.sh
+bench_options "$@"
+set -- "${rest[@]}"
 runs=${1:-10}
 build=${BUILD_DIR:-build}
 viewer=$PWD/$build/apps/viewer/quorant-viewer
@@ -49,20 +43,13 @@ scripts/deps.sh
 cmake "$build" >/dev/null
 cmake --build "$build" --target quorant-viewer quorant-barebrowser quorant-clickwatch -j"$(nproc)" >/dev/null
 
-scratch=$(mktemp -d)
-cleanup() {
-  [ -z "${xvfbPid:-}" ] || kill "$xvfbPid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
 # The panel's user reads the installation in here.
-chmod 711 "$scratch"
+bench_scratch
 install=$scratch/install
 page=$(bench/parts_table/make-table-install.sh "$install")
 chmod -R a+rX "$install"
 
 unset QTWEBENGINE_CHROMIUM_FLAGS
-. scripts/bench-display.sh
 export QT_QPA_PLATFORM=xcb
 bench_xvfb "$scratch"
 bench_pin "$cores"
