@@ -22,7 +22,7 @@
 # VIEWER defaults to the build's viewer; BEFORE has no default. A build to
 # compare is best installed (cmake --install build --prefix old) so that it
 # keeps its own Quorant.so. Prints every start, then each side's median and
-# spread and the ratio of the medians, viewer / before. Uses the display
+# spread and its median over the one before. Uses the display
 # $XVFB_DISPLAY (default :99).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -53,8 +53,8 @@ bench_pin "$cores"
 
 # "Main cylinder" on the start page, below the table's band.
 link=(900 384)
-start() { # program
-  local cmd=("$1" --install "$install")
+start() { # side
+  local cmd=("${program[$1]}" --install "$install")
   ! $panelUser || cmd=(testing/panel_user/as_panel_user.sh QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY" "${cmd[@]}")
   xdotool mousemove 1279 1023
   setsid "${pin[@]}" "${cmd[@]}" >"$scratch/program.log" 2>&1 &
@@ -71,27 +71,11 @@ start() { # program
 
 sides=(viewer before)
 declare -A program=([viewer]=$viewer [before]=$before)
-for side in "${sides[@]}"; do start "${program[$side]}" >/dev/null; done
+for side in "${sides[@]}"; do start "$side" >/dev/null; done
 
 echo "link click on Xvfb ($DISPLAY), cores ${cores:-all}, $($panelUser && echo panel user || echo caller), $runs runs a side"
 results=$scratch/results
-printf '%-7s %4s %12s %12s\n' side run changed-ms settled-ms
-for ((i = 1; i <= runs; ++i)); do
-  order=("${sides[@]:(i - 1) % 2}" "${sides[@]:0:(i - 1) % 2}")
-  for side in "${order[@]}"; do
-    figures=$(start "${program[$side]}")
-    echo "$side $figures $i" >>"$results"
-    printf '%-7s %4d %12s %12s\n' "$side" "$i" $figures
-  done
-done
-
 . scripts/bench-figures.sh
+bench_alternate "$runs" changed-ms settled-ms
 echo
-printf '%-12s %8s %10s %16s %16s\n' figure side median spread "viewer / before"
-for metric in changed-ms:2 settled-ms:3; do
-  for side in "${sides[@]}"; do
-    printf '%-12s %8s %10s %16s %16s\n' "${metric%%:*}" "$side" "$(median "$side" "${metric##*:}")" \
-      "$(spread "$side" "${metric##*:}")" \
-      "$(awk -v n="$(median viewer "${metric##*:}")" -v d="$(median before "${metric##*:}")" 'BEGIN { printf "%.3f", n / d }')"
-  done
-done
+bench_summary before changed-ms:2 settled-ms:3

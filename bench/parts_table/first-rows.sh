@@ -96,26 +96,10 @@ for side in "${sides[@]}"; do start "$side" >/dev/null; done
 
 echo "table on Xvfb ($DISPLAY), cores ${cores:-all}, $runs runs a side"
 results=$scratch/results
-printf '%-7s %4s %14s %14s %14s %6s\n' side run first-rows-ms whole-table-ms tree-peak-kib procs
-for ((i = 1; i <= runs; ++i)); do
-  order=("${sides[@]:(i - 1) % ${#sides[@]}}" "${sides[@]:0:(i - 1) % ${#sides[@]}}")
-  for side in "${order[@]}"; do
-    figures=$(start "$side")
-    echo "$side $figures $i" >>"$results"
-    printf '%-7s %4d %14s %14s %14s %6s\n' "$side" "$i" $figures
-  done
-done
-
 . scripts/bench-figures.sh
+bench_alternate "$runs" first-rows-ms whole-table-ms tree-peak-kib procs
 echo
-printf '%-16s %8s %12s %20s %14s\n' figure side median spread "/ bare"
-for metric in first-rows-ms:2 whole-table-ms:3 tree-peak-kib:4; do
-  for side in "${sides[@]}"; do
-    printf '%-16s %8s %12s %20s %14s\n' "${metric%%:*}" "$side" "$(median "$side" "${metric##*:}")" \
-      "$(spread "$side" "${metric##*:}")" \
-      "$(awk -v n="$(median "$side" "${metric##*:}")" -v d="$(median bare "${metric##*:}")" 'BEGIN { printf "%.3f", n / d }')"
-  done
-done
+bench_summary bare first-rows-ms:2 whole-table-ms:3 tree-peak-kib:4
 for side in "${sides[@]}"; do
   awk -v side="$side" '$1 == side { n++; if ($2 >= 0 && $2 <= 100) early++ }
     END { printf "%-8s first rows within 100 ms in %d of %d runs\n", side, early, n }' "$results"

@@ -236,6 +236,13 @@ public:
 
     std::shared_ptr<ProcessVariableStore> variables = machine(L"FAULT");
     std::string designation = "FAULT";
+
+    // A file of the machine's catalogue, to write once the installation is made.
+    std::filesystem::path catalogueFile(const char* name) const
+    {
+        return scratch_.path() / "install/drives/D/Documentation" / designation / name;
+    }
+
     // The renderer's peak memory before the fault, in KiB.
     long peakBeforeKib = 0;
 };
@@ -426,7 +433,7 @@ const Fault Faults[] = {
      nullptr,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
-         const std::filesystem::path two = test.scratch_.path() / "install/drives/D/Documentation/FAULT/two.html";
+         const std::filesystem::path two = test.catalogueFile("two.html");
          std::ofstream(two) << page("Silent Hang", "<script>document.onclick = function () {"
                                                    " const wait = new XMLHttpRequest(); wait.open('GET', '" +
                                                        test.silentUrl(QStringLiteral("never")).toStdString() +
@@ -473,7 +480,7 @@ const Fault Faults[] = {
      {{"Start.html", page("Stuck Script", "<script src=\"stuck.js\"></script>")}},
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
-         const auto fifo = test.scratch_.path() / "install/drives/D/Documentation/FAULT/stuck.js";
+         const auto fifo = test.catalogueFile("stuck.js");
          ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
      },
      nullptr,
@@ -526,7 +533,7 @@ const Fault Faults[] = {
      nullptr,
      [](FaultTable& t) {
          auto& test = static_cast<FaultTableTest&>(t);
-         const std::filesystem::path two = test.scratch_.path() / "install/drives/D/Documentation/FAULT/two.html";
+         const std::filesystem::path two = test.catalogueFile("two.html");
          std::ofstream(two) << "<title>Slow Two</title><img src=\""
                             << test.silentUrl(QStringLiteral("p.png")).toStdString() << "\">";
          // The operator's click: a link followed by a script alone would be

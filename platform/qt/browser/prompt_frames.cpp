@@ -27,8 +27,8 @@ PromptFrames::PromptFrames(QWidget& view) : QObject(&view), view_(view)
 void PromptFrames::drawWaitingFrame()
 {
     QObject* widget = pageWidget();
-    int timerId = 0;
-    if (!widget || !isWaiting(*widget, &timerId)) {
+    const std::optional<int> timerId = widget ? batchingTimer(*widget) : std::nullopt;
+    if (!timerId) {
         frameSeen_ = false;
         return;
     }
@@ -41,20 +41,19 @@ void PromptFrames::drawWaitingFrame()
     if (batched)
         return;
     // The widget's own handling of its timer: it draws and stops it.
-    QTimerEvent due(timerId);
+    QTimerEvent due(*timerId);
     QCoreApplication::sendEvent(widget, &due);
 }
 
-bool PromptFrames::isWaiting(QObject& widget, int* timerId) const
+// The widget's batching timer while a frame waits on it.
+std::optional<int> PromptFrames::batchingTimer(QObject& widget) const
 {
     const auto timers = QAbstractEventDispatcher::instance(thread())->registeredTimers(&widget);
     for (const QAbstractEventDispatcher::TimerInfo& timer : timers) {
-        if (timer.interval == BatchingMilliseconds && timer.timerType == Qt::PreciseTimer) {
-            *timerId = timer.timerId;
-            return true;
-        }
+        if (timer.interval == BatchingMilliseconds && timer.timerType == Qt::PreciseTimer)
+            return timer.timerId;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool PromptFrames::animates() const { return clock_.elapsed() - earlierFrames_[0] < AnimationMilliseconds; }

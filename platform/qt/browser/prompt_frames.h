@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 class QWidget;
 
@@ -25,7 +26,7 @@ public:
 private:
     void drawWaitingFrame();
     QObject* pageWidget();
-    bool isWaiting(QObject& widget, int* timerId) const;
+    std::optional<int> batchingTimer(QObject& widget) const;
     bool animates() const;
 
     QWidget& view_;
