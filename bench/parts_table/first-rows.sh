@@ -23,6 +23,11 @@
 #                  (testing/panel_user/as_panel_user.sh)
 #   RUNS           starts a side (default 10)
 #
+# FLOOR names more sides, programs separated by blanks (floor1, floor2,
+# ...), each started as the bare browser is (PROGRAM --report-idle 120
+# PAGE): scripts that run the bare browser with some of the viewer's
+# settings or duties, to measure the floor that they set.
+#
 # Prints every start, then per figure each side's median and spread, the
 # runs whose first rows came within 100 ms, and the ratio of the medians to
 # the bare browser's. Uses the build in $BUILD_DIR (build/ when not set) and
@@ -62,6 +67,8 @@ userSide() {
   area=(0 160 1280 740) click=(200 185)
 }
 bareSide() { cmd=("$bare" --report-idle 120 "$page") area=(0 10 1280 754) click=(200 35); }
+read -ra floors <<<"${FLOOR:-}"
+floorSide() { cmd=("${floors[$1 - 1]}" --report-idle 120 "$page") area=(0 10 1280 754) click=(200 35); }
 
 # The process and all its descendants.
 tree() {
@@ -71,7 +78,10 @@ tree() {
 }
 # One start: changed-ms settled-ms tree-peak-kib processes.
 start() {
-  "${1}Side"
+  case $1 in
+  floor*) floorSide "${1#floor}" ;;
+  *) "${1}Side" ;;
+  esac
   setsid "${pin[@]}" "${cmd[@]}" >"$scratch/program.log" 2>&1 &
   local pid=$! line peak=0 processes=0 process hwm
   sleep 5
@@ -92,6 +102,7 @@ start() {
 
 sides=(viewer bare)
 ! $panelUser || sides=(viewer user bare)
+for floor in "${!floors[@]}"; do sides+=("floor$((floor + 1))"); done
 for side in "${sides[@]}"; do start "$side" >/dev/null; done
 
 echo "table on Xvfb ($DISPLAY), cores ${cores:-all}, $runs runs a side"

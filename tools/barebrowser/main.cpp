@@ -8,22 +8,25 @@
 // (QWebEngineView::back()) take, each to its load finished (see
 // NavigationReport).
 //
-// Two of the viewer's duties can be added, each as plainly as an integrator
-// would write it, to measure what that duty alone costs: --with-clock, a
-// label above the view that shows the time (hh:mm) and is set at each
-// minute; --ping-every MS, a script run in the page every MS milliseconds,
-// as a hang watchdog asks whether the page still answers. It takes the
+// Three of the viewer's duties can be added, to measure what that duty alone
+// costs: --with-clock, a label above the view that shows the time (hh:mm)
+// and is set at each minute; --ping-every MS, a script run in the page every
+// MS milliseconds, as a hang watchdog asks whether the page still answers
+// (both as plainly as an integrator would write them); --wide-scrollbars,
+// the viewer's own script that gives pages its wide scrollbars (what the
+// engine spends on drawing scrollbars of a page's own style). It takes the
 // viewer's --report-startup (what it reports anyway), so that a script that
 // starts the viewer can start it too. --stay keeps it showing the page
 // after the report, until it is ended, to be measured from outside (as
 // scripts/bench-idle.sh counts every program).
 //
 //   quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK | --stay]
-//                       [--with-clock] [--ping-every MS] PAGE [WIDTH HEIGHT]
+//                       [--with-clock] [--ping-every MS] [--wide-scrollbars] PAGE [WIDTH HEIGHT]
 
 #include "apps/common/idle_report.h"
 #include "apps/common/navigation_report.h"
 #include "apps/common/startup_report.h"
+#include "platform/qt/browser/scrollbar_style.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,6 +35,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <cstdio>
@@ -47,6 +51,7 @@ struct BareOptions {
     const char* navigationLink = nullptr;
     bool clock = false;
     bool stay = false;
+    bool wideScrollbars = false;
     int pingMilliseconds = 0;
     const char* page = nullptr;
     // The viewer's browser at 1280 x 1024: 1280 wide, from below the heading
@@ -74,6 +79,8 @@ bool parse(int argc, char** argv, BareOptions& options)
             options.clock = true;
         else if (std::strcmp(argv[at], "--stay") == 0)
             options.stay = true;
+        else if (std::strcmp(argv[at], "--wide-scrollbars") == 0)
+            options.wideScrollbars = true;
         else
             return false;
     }
@@ -100,7 +107,7 @@ int main(int argc, char** argv)
         std::fprintf(
             stderr, "usage: quorant-barebrowser [--report-startup | --report-idle SECONDS | --report-navigation LINK | "
                     "--stay] "
-                    "[--with-clock] [--ping-every MS] PAGE [WIDTH HEIGHT]\n");
+                    "[--with-clock] [--ping-every MS] [--wide-scrollbars] PAGE [WIDTH HEIGHT]\n");
         return 2;
     }
     // Chromium does not start as root with its sandbox; the viewer turns it
@@ -141,6 +148,9 @@ int main(int argc, char** argv)
                          [view] { view->page()->runJavaScript(QStringLiteral("1"), [](const QVariant&) {}); });
         ping.start(options.pingMilliseconds);
     }
+
+    if (options.wideScrollbars)
+        view->page()->scripts().insert(quorant::qt::wideScrollbarScript());
 
     const bool keepRunning = options.idleSeconds > 0 || options.navigationLink || options.stay;
     quorant::StartupReport report(*view, keepRunning ? quorant::StartupReport::KeepRunning
