@@ -1,6 +1,17 @@
 # The X display and the cores of a benchmark, for the benchmark scripts to
 # source.
 
+# Builds the targets named in the build folder $build, after the series
+# that holds the folder's lock: series started together on one machine
+# would otherwise configure the same folder at once and fail.
+bench_build() {
+  (
+    flock 9
+    cmake "$build" >/dev/null
+    cmake --build "$build" --target "$@" -j"$(nproc)" >/dev/null
+  ) 9>"$build/.bench-build-lock"
+}
+
 # Starts Xvfb on $XVFB_DISPLAY (default :99), 1280 x 1024 x 24, with its log
 # in the folder $1 and any further arguments its own; sets DISPLAY and
 # xvfbPid.

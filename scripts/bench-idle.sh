@@ -45,7 +45,8 @@ runs=${1:-3}
 build=${BUILD_DIR:-build}
 page="$PWD/demo/drives/D/Documentation/PX-400/Vorda_Data/html/StartETK.html"
 settle=20
-cmake --build "$build" --target quorant-viewer quorant-barebrowser quorant-wakeups -j4 >/dev/null
+. scripts/bench-display.sh
+bench_build quorant-viewer quorant-barebrowser quorant-wakeups
 command -v Xvfb >/dev/null || scripts/deps.sh xvfb
 command -v cog >/dev/null && command -v cage >/dev/null || scripts/deps.sh cog cage
 
@@ -56,7 +57,6 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-. scripts/bench-display.sh
 bench_xvfb "$scratch"
 bench_pin "$cores"
 unset QTWEBENGINE_CHROMIUM_FLAGS QT_NO_GLIB

@@ -86,7 +86,8 @@ done
 [ ${#missing[@]} -eq 0 ] || apt-get -o DPkg::Lock::Timeout=600 install -y "${missing[@]}" >/dev/null
 targets=(quorant-viewer quorant-barebrowser quorant-screenwatch quorant-screengrab quorant-wakeups)
 counter=$build/tools/wakeups/quorant-wakeups
-cmake --build "$build" --target "${targets[@]}" -j"$(nproc)" >/dev/null
+. scripts/bench-display.sh
+bench_build "${targets[@]}"
 watch=$build/tools/screenwatch/quorant-screenwatch
 
 scratch=$(mktemp -d)
@@ -109,7 +110,6 @@ screen=$scratch/fb/Xvfb_screen0
 for _ in $(seq 50); do [ -s "$screen" ] && xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 [ -s "$screen" ] || { echo "Xvfb did not start on $DISPLAY (in use?)" >&2; exit 1; }
 
-. scripts/bench-display.sh
 bench_pin "$cores"
 
 # The installation every program shows: the demo's, assembly 10 with a link

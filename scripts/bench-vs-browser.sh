@@ -77,7 +77,8 @@ viewer=${VIEWER:-$build/apps/viewer/quorant-viewer}
 bare=${BARE:-$build/tools/barebrowser/quorant-barebrowser}
 before=${BEFORE:-}
 page="$PWD/demo/drives/D/Documentation/PX-400/Vorda_Data/html/StartETK.html"
-[ -n "${VIEWER:-}${BARE:-}" ] || cmake --build "$build" --target quorant-viewer quorant-barebrowser -j"$(nproc)" >/dev/null
+. scripts/bench-display.sh
+[ -n "${VIEWER:-}${BARE:-}" ] || bench_build quorant-viewer quorant-barebrowser
 
 scratch=$(mktemp -d)
 cleanup() {
@@ -89,7 +90,6 @@ trap cleanup EXIT
 ! $panelUser || chmod 711 "$scratch"
 
 # No flags of the user's: each side sets what it sets for itself.
-. scripts/bench-display.sh
 unset QTWEBENGINE_CHROMIUM_FLAGS
 if $xvfb; then
   command -v Xvfb >/dev/null || scripts/deps.sh xvfb

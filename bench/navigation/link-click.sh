@@ -37,8 +37,7 @@ viewer=$(realpath "${VIEWER:-$build/apps/viewer/quorant-viewer}")
 before=$(realpath "$BEFORE")
 watch=$PWD/$build/tools/clickwatch/quorant-clickwatch
 scripts/deps.sh
-cmake "$build" >/dev/null
-cmake --build "$build" --target quorant-clickwatch -j"$(nproc)" >/dev/null
+bench_build quorant-clickwatch
 
 # The panel's user reads the installation in here.
 bench_scratch

@@ -45,8 +45,7 @@ bare=$PWD/$build/tools/barebrowser/quorant-barebrowser
 watch=$PWD/$build/tools/clickwatch/quorant-clickwatch
 # Xvfb and the X libraries the screen watch is built with.
 scripts/deps.sh
-cmake "$build" >/dev/null
-cmake --build "$build" --target quorant-viewer quorant-barebrowser quorant-clickwatch -j"$(nproc)" >/dev/null
+bench_build quorant-viewer quorant-barebrowser quorant-clickwatch
 
 # The panel's user reads the installation in here.
 bench_scratch
