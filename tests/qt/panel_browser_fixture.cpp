@@ -74,11 +74,17 @@ QVariant PanelBrowserFixture::evaluate(const QString& script)
 
 void PanelBrowserFixture::clickElement(const QString& id)
 {
-    const QVariantList box =
-        evaluate(QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
-                                "return [r.left+r.width/2, r.top+r.height/2];})()")
-                     .arg(id))
-            .toList();
+    // Right after a load the engine may still be putting the new document
+    // in place; the element is waited for rather than missed.
+    const QString centreOf =
+        QStringLiteral("(function(){var e=document.getElementById('%1');if(!e)return [];"
+                       "var r=e.getBoundingClientRect();return [r.left+r.width/2, r.top+r.height/2];})()")
+            .arg(id);
+    QVariantList box;
+    waitUntil([&] {
+        box = evaluate(centreOf).toList();
+        return box.size() == 2;
+    });
     ASSERT_EQ(box.size(), 2) << id.toStdString();
     const QPoint centre(box[0].toInt(), box[1].toInt());
     QTest::mouseClick(parts().browser()->focusProxy(), Qt::LeftButton, {}, centre);
