@@ -1,4 +1,5 @@
 #include "platform/qt/browser/page_dialogs.h"
+#include "platform/qt/browser/scrollbar_style.h"
 #include "platform/qt/browser/view_notice.h"
 #include "platform/qt/browser/web_engine_browser.h"
 #include "platform/qt/widgets/footer_widget.h"
@@ -271,6 +272,38 @@ TEST_F(PanelBrowserTest, ScrollbarsAreWideUnlessTurnedOffOrThePageStylesItsOwn)
             EXPECT_EQ(evaluate(scrollbar).toInt(), c.width);
         else
             EXPECT_LT(evaluate(scrollbar).toInt(), 32);
+        view_.reset();
+    }
+}
+
+TEST_F(PanelBrowserTest, TheWideScrollbarsThumbStaysLongEnoughForAFingerOnAVeryLongPage)
+{
+    // 100,000 pixels of page: a thumb in proportion would be a few pixels.
+    const struct {
+        const char* size;
+        bool vertical;
+    } cases[] = {{"height:100000px", true}, {"width:100000px;height:10px", false}};
+    const QRgb thumb = qRgb(0x6d, 0x8a, 0xa8);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        writePage("LONG", "Start.html",
+                  std::string("<!DOCTYPE html><title>Long</title><body style=\"margin:0\"><div style=\"") + c.size +
+                      "\"></div></body>");
+        openMachine(L"LONG", QStringLiteral("Long"));
+        // The longest run of the thumb's colour along the middle of the bar.
+        int longest = 0;
+        waitUntil([&] {
+            const QImage drawn = parts().browser()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int across = (c.vertical ? drawn.width() : drawn.height()) - qt::WideScrollbarWidth / 2;
+            const int along = c.vertical ? drawn.height() : drawn.width();
+            longest = 0;
+            for (int at = 0, run = 0; at < along; ++at) {
+                run = (c.vertical ? drawn.pixel(across, at) : drawn.pixel(at, across)) == thumb ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            return longest > 0;
+        });
+        EXPECT_GE(longest, qt::WideScrollbarThumbLength - 2 * qt::WideScrollbarThumbBorder);
         view_.reset();
     }
 }

@@ -5,12 +5,16 @@ namespace quorant::qt {
 QWebEngineScript wideScrollbarScript()
 {
     const QString css = QStringLiteral("::-webkit-scrollbar{width:%1px;height:%1px;background:#e4e9ef}"
-                                       "::-webkit-scrollbar-thumb{background:#6d8aa8;border:5px solid #e4e9ef;"
+                                       "::-webkit-scrollbar-thumb{background:#6d8aa8;border:%4px solid #e4e9ef;"
                                        "border-radius:%2px}"
+                                       "::-webkit-scrollbar-thumb:vertical{min-height:%3px}"
+                                       "::-webkit-scrollbar-thumb:horizontal{min-width:%3px}"
                                        "::-webkit-scrollbar-thumb:active{background:#1d3b5c}"
                                        "::-webkit-scrollbar-corner{background:#e4e9ef}")
                             .arg(WideScrollbarWidth)
-                            .arg(WideScrollbarWidth / 2);
+                            .arg(WideScrollbarWidth / 2)
+                            .arg(WideScrollbarThumbLength)
+                            .arg(WideScrollbarThumbBorder);
     QWebEngineScript script;
     script.setName(QStringLiteral("quorant-wide-scrollbars"));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);

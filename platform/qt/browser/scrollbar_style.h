@@ -6,6 +6,11 @@ namespace quorant::qt {
 
 // The width of the catalogue pages' scrollbars with the panel's style.
 constexpr int WideScrollbarWidth = 32;
+// The shortest their thumb gets, however long the page: in proportion, a
+// list of thousands of rows would leave a finger a few pixels to hold.
+constexpr int WideScrollbarThumbLength = 2 * WideScrollbarWidth;
+// The thumb's edge in the track's colour, inside its length and width.
+constexpr int WideScrollbarThumbBorder = 5;
 // The engine's own scrollbars, for presses that must reach them.
 constexpr int EngineScrollbarWidth = 16;
 
