@@ -21,11 +21,13 @@ void leaveOpenGlUnused()
     if (!qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK"))
         qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
     // The engine makes its shared context only where there is none yet. A
-    // context that is never made stands in while it looks, and is gone by
-    // the first pass of the event loop, so that no later context takes it
-    // for one to share with; the engine, which draws without OpenGL then,
-    // asks for it no more. Not where the application asked for a shared
-    // context of its own.
+    // context that is never made stands in while it looks, and is no longer
+    // the shared one by the first pass of the event loop, so that no later
+    // context takes it for one to share with; the engine, which draws
+    // without OpenGL then, asks for it no more. The object itself lives as
+    // long as the application: the engine's threads may still hold it from
+    // their start. Not where the application asked for a shared context of
+    // its own.
     if (qt_gl_global_share_context() || QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         return;
     auto* standIn = new QOpenGLContext(QCoreApplication::instance());
@@ -35,7 +37,6 @@ void leaveOpenGlUnused()
         [standIn] {
             if (qt_gl_global_share_context() == standIn)
                 qt_gl_set_global_share_context(nullptr);
-            standIn->deleteLater();
         },
         Qt::QueuedConnection);
 }
