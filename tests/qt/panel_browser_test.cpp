@@ -283,7 +283,6 @@ TEST_F(PanelBrowserTest, TheWideScrollbarsThumbStaysLongEnoughForAFingerOnAVeryL
         const char* size;
         bool vertical;
     } cases[] = {{"height:100000px", true}, {"width:100000px;height:10px", false}};
-    const QRgb thumb = qRgb(0x6d, 0x8a, 0xa8);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         writePage("LONG", "Start.html",
@@ -298,7 +297,9 @@ TEST_F(PanelBrowserTest, TheWideScrollbarsThumbStaysLongEnoughForAFingerOnAVeryL
             const int along = c.vertical ? drawn.height() : drawn.width();
             longest = 0;
             for (int at = 0, run = 0; at < along; ++at) {
-                run = (c.vertical ? drawn.pixel(across, at) : drawn.pixel(at, across)) == thumb ? run + 1 : 0;
+                run = (c.vertical ? drawn.pixel(across, at) : drawn.pixel(at, across)) == qt::WideScrollbarThumbColour
+                          ? run + 1
+                          : 0;
                 longest = std::max(longest, run);
             }
             return longest > 0;

@@ -1,11 +1,13 @@
 #include "platform/qt/browser/scrollbar_style.h"
 
+#include <QColor>
+
 namespace quorant::qt {
 
 QWebEngineScript wideScrollbarScript()
 {
     const QString css = QStringLiteral("::-webkit-scrollbar{width:%1px;height:%1px;background:#e4e9ef}"
-                                       "::-webkit-scrollbar-thumb{background:#6d8aa8;border:%4px solid #e4e9ef;"
+                                       "::-webkit-scrollbar-thumb{background:%5;border:%4px solid #e4e9ef;"
                                        "border-radius:%2px}"
                                        "::-webkit-scrollbar-thumb:vertical{min-height:%3px}"
                                        "::-webkit-scrollbar-thumb:horizontal{min-width:%3px}"
@@ -14,7 +16,8 @@ QWebEngineScript wideScrollbarScript()
                             .arg(WideScrollbarWidth)
                             .arg(WideScrollbarWidth / 2)
                             .arg(WideScrollbarThumbLength)
-                            .arg(WideScrollbarThumbBorder);
+                            .arg(WideScrollbarThumbBorder)
+                            .arg(QColor(WideScrollbarThumbColour).name());
     QWebEngineScript script;
     script.setName(QStringLiteral("quorant-wide-scrollbars"));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRgb>
 #include <QWebEngineScript>
 
 namespace quorant::qt {
@@ -9,7 +10,9 @@ constexpr int WideScrollbarWidth = 32;
 // The shortest their thumb gets, however long the page: in proportion, a
 // list of thousands of rows would leave a finger a few pixels to hold.
 constexpr int WideScrollbarThumbLength = 2 * WideScrollbarWidth;
-// The thumb's edge in the track's colour, inside its length and width.
+// The thumb's colour at rest, and its edge in the track's colour, inside
+// its length and width.
+constexpr QRgb WideScrollbarThumbColour = qRgb(0x6d, 0x8a, 0xa8);
 constexpr int WideScrollbarThumbBorder = 5;
 // The engine's own scrollbars, for presses that must reach them.
 constexpr int EngineScrollbarWidth = 16;
